@@ -1,0 +1,79 @@
+# Shared by ./run, ./test and the benchmark command: Debian packages and a
+# virtual display. Source it; it defines functions only.
+
+# The packages needed to build and start the program.
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core)
+# A virtual display and the tools that drive and photograph the window.
+DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
+
+missing_packages() {
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
+      printf '%s\n' "$package"
+    fi
+  done
+}
+
+# Installs the named Debian packages that are not installed yet.
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  echo "Installing missing Debian packages: ${missing[*]}"
+  local -a prefix=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      echo "This needs root rights; sudo will ask for your password."
+      prefix=(sudo)
+    else
+      echo "Root rights are needed to install them. Run as root:" >&2
+      echo "  apt-get install -y ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  "${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+  "${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build_jobs() {
+  nproc 2>/dev/null || echo 2
+}
+
+# Extra CMake arguments: ccache when the machine has it.
+cmake_launcher_args() {
+  if command -v ccache >/dev/null 2>&1; then
+    echo "-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+  fi
+}
+
+# True when a graphical display can be reached.
+display_available() {
+  [ -n "${WAYLAND_DISPLAY:-}" ] && return 0
+  [ -n "${DISPLAY:-}" ] || return 1
+  if command -v xdpyinfo >/dev/null 2>&1; then
+    xdpyinfo >/dev/null 2>&1
+  else
+    return 0
+  fi
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY. Sets XVFB_PID.
+start_xvfb() {
+  local size="${1:-1280x1024x24}" number=90
+  while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+  done
+  Xvfb ":$number" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+  XVFB_PID=$!
+  export DISPLAY=":$number"
+  local tries=0
+  until xdpyinfo >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 100 ]; then
+      echo "Xvfb did not start on $DISPLAY" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+}

@@ -1,0 +1,62 @@
+#include "app/application.h"
+
+#include "app/tfinter.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QStyleFactory>
+
+namespace {
+// A light palette whatever the desktop's theme: the lesson's colours are
+// part of what it teaches.
+void UseLightStyle(QApplication& application)
+{
+    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette;
+    palette.setColor(QPalette::Window, QColor(240, 240, 240));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor(245, 245, 245));
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Button, QColor(240, 240, 240));
+    palette.setColor(QPalette::ButtonText, Qt::black);
+    palette.setColor(QPalette::Highlight, QColor(0, 120, 215));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
+    palette.setColor(QPalette::ToolTipText, Qt::black);
+    application.setPalette(palette);
+}
+
+void CentreOnScreen(QWidget& window)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QRect area = screen->availableGeometry();
+    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+}
+} // namespace
+
+int RunApplication(int argc, char** argv)
+{
+    // The window is laid out in fixed pixels and is not scaled.
+    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
+        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    }
+    QApplication application(argc, argv);
+    // Where a desktop names the running program; no display name is set, so
+    // Qt appends nothing to the window's own caption.
+    QApplication::setApplicationName(QStringLiteral("Affine Bewegung: Punktspiegelung"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("punktspiegelung"));
+    UseLightStyle(application);
+
+    TFInter window;
+    FInter = &window;
+    CentreOnScreen(window);
+    window.show();
+    const int result = QApplication::exec();
+    FInter = nullptr;
+    return result;
+}

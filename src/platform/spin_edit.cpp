@@ -1,0 +1,18 @@
+#include "platform/spin_edit.h"
+
+#include <QLineEdit>
+
+namespace platform {
+
+SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
+{
+    setRange(minimum, maximum);
+    setSingleStep(1);
+    setValue(value);
+    setFrame(false);
+    setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    lineEdit()->setReadOnly(true);
+    connect(this, &QSpinBox::valueChanged, this, [this] { emit changed(); });
+}
+
+} // namespace platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QPersistentModelIndex>
+#include <QPointer>
+#include <QStyleOptionViewItem>
+#include <QTableWidget>
+
+#include <functional>
+
+namespace platform {
+
+class StringGridDelegate;
+
+// A grid of text cells in the manner of the old toolkit's string grid.
+// Row 0 is the fixed heading row (shown as the table's header), rows 1 and
+// below are data rows; columns are 0-based. Cells are addressed as
+// (column, row) like the old grid.
+//
+// The click event follows the old grid: `clicked` is emitted when a mouse
+// button pressed on a data cell is released, and whenever the current cell
+// moves by keyboard (arrows, Tab, page keys, also out of the cell editor).
+// Moves made by the program and writing cells emit nothing.
+class StringGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    // Paints one cell on top of the standard drawing; rect is in viewport
+    // pixels. Called for data cells only.
+    using DrawCell = std::function<void(QPainter&, int col, int row, const QRect& rect)>;
+
+    explicit StringGrid(QWidget* parent = nullptr);
+
+    int colCount() const { return columnCount(); }
+    void setColCount(int columns);
+    // Including the heading row.
+    int rowCountWithHeading() const { return rowCount() + 1; }
+    void setRowCountWithHeading(int rows);
+
+    void setDefaultColWidth(int width);
+    void setDefaultRowHeight(int height);
+
+    QString cell(int col, int row) const;
+    // Writes a cell; an open cell editor on that cell takes the new text.
+    void setCell(int col, int row, const QString& text);
+
+    void setDrawCell(DrawCell draw) { drawCell_ = std::move(draw); }
+    const DrawCell& drawCell() const { return drawCell_; }
+
+    // The cell editor's widget while one is open, else nullptr.
+    QWidget* openEditor() const;
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+
+private:
+    QTableWidgetItem* itemAt(int col, int row) const;
+
+    StringGridDelegate* delegate_;
+    DrawCell drawCell_;
+    int programmaticChange_ = 0;
+    bool mouseHeld_ = false;
+    bool pressedOnCell_ = false;
+};
+
+} // namespace platform

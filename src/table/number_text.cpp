@@ -1,0 +1,153 @@
+#include "table/number_text.h"
+
+#include "geometry/frame.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace table {
+
+QString NumberToText(double value)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
+    std::string text(buffer, result.ptr);
+    while (text.size() > 1 && text.back() == '0') {
+        text.pop_back();
+    }
+    if (text.size() > 1 && text.back() == '.') {
+        text.pop_back();
+    }
+    if (text == "-0") {
+        text = "0";
+    }
+    for (char& c : text) {
+        if (c == '.') {
+            c = ',';
+        }
+    }
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+namespace {
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The parts of a number text that passed the grammar.
+struct NumberParts {
+    bool negative = false;
+    std::string mantissa; // digits and at most one point, no sign
+    std::string exponent; // with its sign, empty when absent
+};
+
+// Checks the whole text against: blanks, sign, digits with an optional point
+// (digits may be missing on either side of it), optional exponent.
+bool Split(const std::string& text, NumberParts& parts)
+{
+    size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        parts.negative = text[i] == '-';
+        ++i;
+    }
+    const size_t mantissaStart = i;
+    int digits = 0;
+    bool point = false;
+    for (; i < text.size(); ++i) {
+        if (IsDigit(text[i])) {
+            ++digits;
+        } else if (text[i] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0 && !point) {
+        return false;
+    }
+    parts.mantissa = text.substr(mantissaStart, i - mantissaStart);
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        const size_t exponentStart = ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+            ++i;
+        }
+        const size_t exponentDigits = i;
+        while (i < text.size() && IsDigit(text[i])) {
+            ++i;
+        }
+        if (i == exponentDigits) {
+            return false;
+        }
+        parts.exponent = text.substr(exponentStart, i - exponentStart);
+    }
+    return i == text.size();
+}
+
+// Decimal position of the leading significant digit, to tell an overflow
+// from an underflow; only its sign matters.
+long long Magnitude(const NumberParts& parts)
+{
+    const size_t point = parts.mantissa.find('.');
+    const std::string whole = parts.mantissa.substr(0, point);
+    const std::string fraction = point == std::string::npos ? std::string() : parts.mantissa.substr(point + 1);
+    long long magnitude = 0;
+    const size_t firstWhole = whole.find_first_not_of('0');
+    if (firstWhole != std::string::npos) {
+        magnitude = (long long)(whole.size() - firstWhole);
+    } else {
+        magnitude = -(long long)fraction.find_first_not_of('0');
+    }
+    long long exponent = 0;
+    for (char c : parts.exponent) {
+        if (IsDigit(c) && exponent < 1000000) {
+            exponent = exponent * 10 + (c - '0');
+        }
+    }
+    return magnitude + (!parts.exponent.empty() && parts.exponent[0] == '-' ? -exponent : exponent);
+}
+} // namespace
+
+double TextToNumber(const QString& text)
+{
+    std::string normal = text.toStdString();
+    for (char& c : normal) {
+        if (c == ',') {
+            c = '.';
+        }
+    }
+    NumberParts parts;
+    if (!Split(normal, parts)) {
+        return 0.0;
+    }
+    if (parts.mantissa.find_first_of("0123456789") == std::string::npos) {
+        return parts.negative ? -0.0 : 0.0; // a separator alone: no digits, value 0
+    }
+    std::string number = parts.mantissa;
+    if (!parts.exponent.empty()) {
+        number += 'e' + parts.exponent;
+    }
+    double value = 0.0;
+    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (result.ec == std::errc::result_out_of_range) {
+        value = Magnitude(parts) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return parts.negative ? -value : value;
+}
+
+QString StoredXText(int32_t x, int32_t origin)
+{
+    return NumberToText(geometry::StoredToWorldX(x, origin));
+}
+
+QString StoredYText(int32_t y, int32_t origin)
+{
+    return NumberToText(geometry::StoredToWorldY(y, origin));
+}
+
+} // namespace table
