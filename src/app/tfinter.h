@@ -58,6 +58,9 @@ public:
     std::unique_ptr<platform::StringList> ScriptLines; // working copy of the script
     int HelpContext = 101;                        // help topic of the window
     SharedState State;
+    // Renderings of the scene so far; tests read it to tell whether an event
+    // repainted.
+    quint64 Renderings = 0;
 
     // --- Frame panels
     platform::Panel* P5 = nullptr;  // fills the window
@@ -234,6 +237,9 @@ private:
     void CreateListPanels();
     void BindEvents();
     void BindOptionEvents();
+    // The shared steps of the slider and spin button handlers.
+    void SliderChanged(const platform::TrackBar* slider, int32_t& kept, platform::Label* valueLabel);
+    static void StepSlider(const platform::SpinButton* spin, platform::TrackBar* slider);
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
     void RequestRepaint();

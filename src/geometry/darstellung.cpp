@@ -7,6 +7,7 @@
 
 void TFInter::Darstellung()
 {
+    ++Renderings;
     if (BackBuffer.size() != P12->size()) {
         BackBuffer = QImage(P12->size(), QImage::Format_RGB32);
     }

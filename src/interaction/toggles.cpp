@@ -1,25 +1,53 @@
-// The tool buttons, check boxes, radio buttons, sliders and the button D1.
+// The tool buttons of the top bar and the option controls that redraw.
 #include "app/tfinter.h"
 
-void TFInter::ksclick() {}
-void TFInter::miC() {}
-void TFInter::S4C() {}
-void TFInter::CB1Click() {}
-void TFInter::r1Click() {}
-void TFInter::TB1C() {}
-void TFInter::TB2C() {}
-void TFInter::TB3C() {}
-void TFInter::TB4C() {}
-void TFInter::TB6C() {}
-void TFInter::TB7C() {}
-void TFInter::TB8C() {}
-void TFInter::S13C() {}
-void TFInter::S15C() {}
-void TFInter::S17C() {}
-void TFInter::S22C() {}
-void TFInter::S24C() {}
-void TFInter::S26C() {}
-void TFInter::Rx8BC() {}
+#include <QCheckBox>
+
+// Coarse grid. Turning one grid on turns the other off.
+void TFInter::S4C()
+{
+    State.GridOn = !State.GridOn;
+    if (State.GridOn) {
+        State.FineGridOn = false;
+    }
+    Darstellung();
+}
+
+// Fine grid.
+void TFInter::miC()
+{
+    State.FineGridOn = !State.FineGridOn;
+    if (State.FineGridOn) {
+        State.GridOn = false;
+    }
+    Darstellung();
+}
+
+// Both axes buttons toggle the same flag.
+void TFInter::ksclick()
+{
+    State.AxesOn = !State.AxesOn;
+    Darstellung();
+}
+
+// Repaints also while the window configures itself: the script's tick of
+// CB1 shows at once.
+void TFInter::CB1Click()
+{
+    Darstellung();
+}
+
+// The radio buttons choose the axis of the animation, which reads them at
+// each tick; selecting one repaints the unchanged figure.
+void TFInter::r1Click()
+{
+    if (!State.Configuring) {
+        Darstellung();
+    }
+}
+
+// The edits carry nothing for this lesson.
 void TFInter::E1Change() {}
+
 void TFInter::B1C() {}
 void TFInter::Button1Clickx(platform::Canvas&) {}
