@@ -22,7 +22,9 @@ class ScriptReader {
 public:
     ScriptReader(const platform::StringList& lines, int32_t& position);
 
+    // The next line as it stands; the current line stays.
     QString readText();
+    // The next line converted by ScriptNumber; it becomes the current line.
     int32_t readNumber();
     // Reads the next command line; it becomes the current line.
     const QString& readCurrent();
