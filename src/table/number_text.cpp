@@ -130,7 +130,8 @@ double TextToNumber(const QString& text)
     }
     std::string number = parts.mantissa;
     if (!parts.exponent.empty()) {
-        number += 'e' + parts.exponent;
+        number.push_back('e');
+        number.append(parts.exponent);
     }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
