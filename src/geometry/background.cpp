@@ -41,7 +41,9 @@ void BackgroundCache::draw(const RenderContext& context, BackgroundLayers layers
         restoreDamage(image);
         canvas.setState(stateAfter_);
     } else if (key_ == key) {
-        std::memcpy(image.bits(), pixels_.constBits(), size_t(pixels_.sizeInBytes()));
+        if (!image.isNull()) {
+            std::memcpy(image.bits(), pixels_.constBits(), size_t(pixels_.sizeInBytes()));
+        }
         canvas.setState(stateAfter_);
     } else {
         key_.reset();

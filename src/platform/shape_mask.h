@@ -23,6 +23,7 @@ struct ShapeMask {
 // circle caps of three pixels and fills a 2-pixel box. Its
 // outline is one pixel wide: the pixels of the shape next to a pixel
 // outside it. The reference stays valid until the next call.
+// User-interface thread only.
 const ShapeMask& EllipseMask(int width, int height);
 
 } // namespace platform

@@ -21,7 +21,7 @@ struct TextMask {
 QFont QtFont(const CanvasFont& font);
 
 // The mask of the text in the font (its colour aside); the reference
-// stays valid until the next call.
+// stays valid until the next call. User-interface thread only.
 const TextMask& TextMaskFor(const CanvasFont& font, const QString& text);
 
 } // namespace platform

@@ -71,6 +71,7 @@ private slots:
     void cachedBackgroundGivesTheSamePicture_data();
     void cachedBackgroundGivesTheSamePicture();
     void backBufferCoversThePanelAndIsShownWhole();
+    void emptyImageTakesNoHarm();
 };
 
 void TestScene::figureComputesImagesInTheContext()
@@ -214,6 +215,8 @@ void TestScene::cachedBackgroundGivesTheSamePicture()
     const Points figure{{300, 120}, {250, 400}, {600, 500}};
     TFInter fresh;
     Show(fresh, figure, true, true, false);
+    fresh.SceneBackground = geometry::BackgroundCache{}; // draw it all once more
+    fresh.Darstellung();
     TFInter reused;
     before(reused);
     Show(reused, figure, true, true, false);
@@ -236,6 +239,23 @@ void TestScene::backBufferCoversThePanelAndIsShownWhole()
     QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
     const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, window.BackBuffer.copy(0, 0, 826, 554));
+}
+
+// A drawing area of no size: Origin 0, and nothing to draw into, twice
+// (the second time from the kept background).
+void TestScene::emptyImageTakesNoHarm()
+{
+    QImage image;
+    platform::Canvas canvas(image);
+    geometry::PointTable table{};
+    geometry::RenderContext context{canvas, table};
+    geometry::BackgroundCache background;
+    for (int round = 0; round < 2; ++round) {
+        background.draw(context, {true, true, true});
+        geometry::DrawFigure(context, 0);
+        background.finish(canvas);
+    }
+    QVERIFY(image.isNull());
 }
 
 QTEST_MAIN(TestScene)
