@@ -2,7 +2,6 @@
 
 #include "geometry/grid_axes.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace geometry {
@@ -36,9 +35,9 @@ void BackgroundCache::draw(const RenderContext& context, BackgroundLayers layers
                   context.paintWidth,   context.paintHeight, context.Origin, context.AxisX,      layers};
     const bool untouched = key_ == key && finishedImage_ == image.cacheKey();
     finishedImage_.reset();
-    canvas.setDamage(nullptr);
+    canvas.setUndoLog(nullptr);
     if (untouched) {
-        restoreDamage(image);
+        drawnOver_.restore(reinterpret_cast<QRgb*>(image.bits()));
         canvas.setState(stateAfter_);
     } else if (key_ == key) {
         if (!image.isNull()) {
@@ -53,36 +52,13 @@ void BackgroundCache::draw(const RenderContext& context, BackgroundLayers layers
         key_ = key;
     }
     drawnOver_.clear();
-    canvas.setDamage(&drawnOver_);
+    canvas.setUndoLog(&drawnOver_);
 }
 
 void BackgroundCache::finish(platform::Canvas& canvas)
 {
-    canvas.setDamage(nullptr);
+    canvas.setUndoLog(nullptr);
     finishedImage_ = canvas.image().cacheKey();
-}
-
-void BackgroundCache::restoreDamage(QImage& image) const
-{
-    auto* target = reinterpret_cast<QRgb*>(image.bits());
-    const auto* source = reinterpret_cast<const QRgb*>(pixels_.constBits());
-    const qsizetype stride = image.bytesPerLine() / 4;
-    const auto& runs = drawnOver_.runs();
-    // Most runs are a pixel or two on rows far apart; fetching a few runs
-    // ahead hides the wait for memory.
-    constexpr size_t Ahead = 8;
-    for (size_t i = 0; i < runs.size(); ++i) {
-        if (i + Ahead < runs.size()) {
-            const qsizetype next = qsizetype(runs[i + Ahead].y) * stride + runs[i + Ahead].first;
-            __builtin_prefetch(source + next);
-            __builtin_prefetch(target + next, 1);
-        }
-        const platform::Damage::Run& run = runs[i];
-        const qsizetype offset = qsizetype(run.y) * stride + run.first;
-        for (qsizetype k = 0; k <= run.last - run.first; ++k) {
-            target[offset + k] = source[offset + k];
-        }
-    }
 }
 
 } // namespace geometry

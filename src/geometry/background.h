@@ -2,7 +2,7 @@
 
 #include "geometry/render_context.h"
 #include "platform/canvas.h"
-#include "platform/damage.h"
+#include "platform/undo_log.h"
 
 #include <QImage>
 
@@ -26,15 +26,17 @@ void DrawBackground(const RenderContext& context, BackgroundLayers layers);
 // The background of the last rendering, kept so that the next one with the
 // same sizes, frame and layers need not draw hundreds of grid lines and
 // numbers again. When the image still holds the last rendering untouched,
-// only the pixels drawn over the background are put back; otherwise the
-// whole background is copied in one piece. Either way the image and the
-// canvas state come out exactly as DrawBackground leaves them.
+// only the pixels drawn over the background are put back, from an undo log
+// of that rendering; otherwise the whole background is copied in one
+// piece. Either way the image and the canvas state come out exactly as
+// DrawBackground leaves them.
 class BackgroundCache {
 public:
-    // Puts the background into the canvas and starts noting what the rest
-    // of the rendering draws over it.
+    // Puts the background into the canvas and starts keeping what the rest
+    // of the rendering draws over; all of it must be drawn through this
+    // canvas.
     void draw(const RenderContext& context, BackgroundLayers layers);
-    // The rendering is complete; stops noting.
+    // The rendering is complete; stops keeping.
     void finish(platform::Canvas& canvas);
 
 private:
@@ -47,12 +49,10 @@ private:
         friend bool operator==(const Key&, const Key&) = default;
     };
 
-    void restoreDamage(QImage& image) const;
-
     std::optional<Key> key_;
     QImage pixels_;
     platform::CanvasState stateAfter_;
-    platform::Damage drawnOver_;
+    platform::UndoLog drawnOver_; // what the last rendering drew over
     // The image's cacheKey when the last rendering finished: Qt changes it
     // whenever the pixels are opened for writing.
     std::optional<qint64> finishedImage_;

@@ -45,7 +45,7 @@ void Canvas::line(int x1, int y1, int x2, int y2)
     if (state_.backgroundMode == BackgroundMode::Opaque && fillsShapes()) {
         pen.gapColour = state_.brushColour;
     }
-    raster::Line({image_, damage_}, x1, y1, x2, y2, pen);
+    raster::Line({image_, undo_}, x1, y1, x2, y2, pen);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
@@ -55,12 +55,12 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     if (fillsShapes()) {
-        raster::FillBox({image_, damage_}, x1, y1, x2, y2, state_.brushColour);
+        raster::FillBox({image_, undo_}, x1, y1, x2, y2, state_.brushColour);
     }
     const int right = x2 - 1;
     const int bottom = y2 - 1;
     if (right == x1 || bottom == y1) {
-        raster::FillBox({image_, damage_}, x1, y1, x2, y2, state_.penColour);
+        raster::FillBox({image_, undo_}, x1, y1, x2, y2, state_.penColour);
         return;
     }
     // Round the inside of the box; each side stops short of the next
@@ -82,13 +82,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     if (fillsShapes()) {
         brush = state_.brushColour;
     }
-    raster::Stamp({image_, damage_}, x1, y1, mask, state_.penColour, brush);
+    raster::Stamp({image_, undo_}, x1, y1, mask, state_.penColour, brush);
 }
 
 void Canvas::polygon(std::span<const QPoint> corners)
 {
     if (fillsShapes()) {
-        raster::FillPolygon({image_, damage_}, corners, state_.brushColour);
+        raster::FillPolygon({image_, undo_}, corners, state_.brushColour);
     }
     for (size_t k = 0; k < corners.size(); ++k) {
         const QPoint from = corners[k];
@@ -101,9 +101,10 @@ void Canvas::textOut(int x, int y, const QString& text)
 {
     const TextMask& mask = TextMaskFor(state_.font, text);
     if (fillsShapes()) {
-        raster::FillBox({image_, damage_}, x, y, x + mask.cell.width(), y + mask.cell.height(), state_.brushColour);
+        raster::FillBox({image_, undo_}, x, y, x + mask.cell.width(), y + mask.cell.height(), state_.brushColour);
     }
-    raster::Blend({image_, damage_}, x + mask.left, y, mask.coverage, state_.font.colour | 0xFF000000);
+    raster::Blend({image_, undo_}, x + mask.offset.x(), y + mask.offset.y(), mask.coverage,
+                  state_.font.colour | 0xFF000000);
 }
 
 QSize Canvas::textExtent(const QString& text) const

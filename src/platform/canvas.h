@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colours.h"
-#include "platform/damage.h"
+#include "platform/undo_log.h"
 
 #include <QImage>
 #include <QPoint>
@@ -98,15 +98,16 @@ public:
     // Width and height of the text's cell in the current font.
     QSize textExtent(const QString& text) const;
 
-    // From now on, note in `damage` (null: nowhere) every pixel written.
-    void setDamage(Damage* damage) { damage_ = damage; }
+    // From now on, keep in `undo` (null: nowhere) what every pixel held
+    // before the canvas wrote it.
+    void setUndoLog(UndoLog* undo) { undo_ = undo; }
 
 private:
     bool fillsShapes() const { return state_.brushStyle == BrushStyle::Solid; }
 
     QImage& image_;
     CanvasState state_;
-    Damage* damage_ = nullptr;
+    UndoLog* undo_ = nullptr;
 };
 
 } // namespace platform

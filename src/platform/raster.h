@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/damage.h"
+#include "platform/undo_log.h"
 #include "platform/shape_mask.h"
 
 #include <QImage>
@@ -14,10 +14,11 @@
 // coordinates may lie far outside it.
 namespace platform::raster {
 
-// The image drawn into, and where to note the pixels written (may be null).
+// The image drawn into, and where to keep what its pixels held before
+// (may be null).
 struct Target {
     QImage& image;
-    Damage* damage = nullptr;
+    UndoLog* undo = nullptr;
 };
 
 // A dotted pen colours 3 pixels and skips 3, counted from the line's start.

@@ -38,7 +38,7 @@ QRgb Mix(QRgb c, QRgb d, uint a)
 
 void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour)
 {
-    Surface surface(target.image, target.damage);
+    Surface surface(target.image, target.undo);
     const Clip columns = ClipRun(x1, x2 - 1, surface.width());
     const Clip rows = ClipRun(y1, y2 - 1, surface.height());
     if (surface.isNull() || columns.empty()) {
@@ -51,23 +51,41 @@ void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour)
 
 void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
 {
-    Surface surface(target.image, target.damage);
+    Surface surface(target.image, target.undo);
     if (surface.isNull() || corners.size() < 3) {
         return;
+    }
+    // Each edge as its lower row, its upper row (excluded, so that a corner
+    // shared by two edges counts once) and x along it.
+    struct Edge {
+        int top;
+        int bottom;
+        double x;     // at row `top`
+        double slope; // change of x per row
+    };
+    std::vector<Edge> edges;
+    edges.reserve(corners.size());
+    for (size_t k = 0; k < corners.size(); ++k) {
+        QPoint a = corners[k];
+        QPoint b = corners[(k + 1) % corners.size()];
+        if (a.y() == b.y()) {
+            continue;
+        }
+        if (b.y() < a.y()) {
+            std::swap(a, b);
+        }
+        edges.push_back({a.y(), b.y(), double(a.x()), double(b.x() - a.x()) / (b.y() - a.y())});
     }
     const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
                                                  [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
     const Clip rows = ClipRun(low->y(), high->y(), surface.height());
     std::vector<double> crossings;
-    crossings.reserve(corners.size());
+    crossings.reserve(edges.size());
     for (int y = rows.first; y <= rows.last; ++y) {
         crossings.clear();
-        for (size_t k = 0; k < corners.size(); ++k) {
-            const QPoint a = corners[k];
-            const QPoint b = corners[(k + 1) % corners.size()];
-            // Half-open in y, so that a corner shared by two edges counts once.
-            if ((a.y() <= y && y < b.y()) || (b.y() <= y && y < a.y())) {
-                crossings.push_back(a.x() + double(y - a.y()) * (b.x() - a.x()) / (b.y() - a.y()));
+        for (const Edge& edge : edges) {
+            if (edge.top <= y && y < edge.bottom) {
+                crossings.push_back(edge.x + (y - edge.top) * edge.slope);
             }
         }
         std::sort(crossings.begin(), crossings.end());
@@ -83,7 +101,7 @@ void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
 
 void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, std::optional<QRgb> brush)
 {
-    Surface surface(target.image, target.damage);
+    Surface surface(target.image, target.undo);
     const Clip columns = ClipRun(left, left + mask.width - 1, surface.width());
     const Clip rows = ClipRun(top, top + mask.height - 1, surface.height());
     if (surface.isNull() || columns.empty()) {
@@ -104,7 +122,7 @@ void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, st
 
 void Blend(Target target, int left, int top, const QImage& coverage, QRgb colour)
 {
-    Surface surface(target.image, target.damage);
+    Surface surface(target.image, target.undo);
     const Clip columns = ClipRun(left, left + coverage.width() - 1, surface.width());
     const Clip rows = ClipRun(top, top + coverage.height() - 1, surface.height());
     if (surface.isNull() || columns.empty()) {

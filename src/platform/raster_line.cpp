@@ -138,8 +138,11 @@ Position PositionAt(const Walk& walk, int64_t step)
     return {numerator / twoA, numerator % twoA};
 }
 
-// The hot path of the picture: a solid thin line. Each row's pixels are
-// noted as written once, when the walk leaves the row.
+// Rows ahead of a steep line's walk asked for early: each of its steps reads
+// (for the undo log) and writes a pixel on a new row.
+constexpr int64_t PrefetchRows = 8;
+
+// The hot path of the picture: a solid thin line.
 void SolidLine(Surface& surface, const Walk& walk, Range steps, QRgb colour)
 {
     const int64_t twoA = 2 * walk.majorLength;
@@ -147,30 +150,17 @@ void SolidLine(Surface& surface, const Walk& walk, Range steps, QRgb colour)
     Position at = PositionAt(walk, steps.first);
     int major = int(walk.majorStart + walk.majorSign * steps.first);
     int minor = int(walk.minorStart + walk.minorSign * at.minor);
-    int runStart = major; // first major coordinate at the current minor one
-    const auto noteRun = [&](int runEnd) {
-        walk.xMajor ? surface.note(minor, std::min(runStart, runEnd), std::max(runStart, runEnd))
-                    : surface.note(runStart, minor, minor);
-    };
     for (int64_t i = steps.first; i <= steps.last; ++i) {
-        *(walk.xMajor ? surface.pixel(major, minor) : surface.pixel(minor, major)) = colour;
-        if (!walk.xMajor) {
-            runStart = major;
-            noteRun(major);
+        if (!walk.xMajor && i + PrefetchRows <= steps.last) {
+            surface.prefetch(minor, int(major + walk.majorSign * PrefetchRows));
         }
+        walk.xMajor ? surface.plot(major, minor, colour) : surface.plot(minor, major, colour);
         at.rest += twoB;
         if (at.rest >= twoA) {
             at.rest -= twoA;
-            if (walk.xMajor) {
-                noteRun(major);
-                runStart = major + walk.majorSign;
-            }
             minor += walk.minorSign;
         }
         major += walk.majorSign;
-    }
-    if (walk.xMajor && runStart != major) {
-        noteRun(major - walk.majorSign);
     }
 }
 
@@ -199,7 +189,7 @@ void PatternedLine(Surface& surface, const Walk& walk, Range steps, const LinePe
 
 void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
 {
-    Surface surface(target.image, target.damage);
+    Surface surface(target.image, target.undo);
     if (surface.isNull() || (x1 == x2 && y1 == y2)) {
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/damage.h"
+#include "platform/undo_log.h"
 
 #include <QImage>
 
@@ -8,34 +8,32 @@
 
 namespace platform::raster {
 
-// Direct access to the pixels of a 32-bit image, noting each write in the
-// damage record when there is one. Callers clip before writing.
+// Direct access to the pixels of a 32-bit image, keeping what each pixel
+// held in the undo log, when there is one, before it is written. Callers
+// clip before writing.
 class Surface {
 public:
-    Surface(QImage& image, Damage* damage)
+    Surface(QImage& image, UndoLog* undo)
         : bits_(image.isNull() ? nullptr : reinterpret_cast<QRgb*>(image.bits())),
-          stride_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()), damage_(damage)
+          stride_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()), undo_(undo)
     {
     }
     bool isNull() const { return bits_ == nullptr; }
     int width() const { return width_; }
     int height() const { return height_; }
 
-    // Pixels first..last (inclusive) of row y, noted as written.
+    // Pixels first..last (inclusive) of row y, about to be written.
     QRgb* span(int y, int first, int last)
     {
-        note(y, first, last);
-        return pixel(first, y);
-    }
-    // A pixel that the caller notes as written itself.
-    QRgb* pixel(int x, int y) { return bits_ + y * stride_ + x; }
-    void note(int y, int first, int last)
-    {
-        if (damage_ != nullptr) {
-            damage_->add(y, first, last);
+        const qsizetype offset = y * stride_ + first;
+        if (undo_ != nullptr) {
+            undo_->save(bits_, offset, last - first + 1);
         }
+        return bits_ + offset;
     }
     void plot(int x, int y, QRgb colour) { *span(y, x, x) = colour; }
+    // Asks the processor for a pixel inside the image that is needed soon.
+    void prefetch(int x, int y) const { __builtin_prefetch(bits_ + y * stride_ + x, 1); }
     void plotClipped(int64_t x, int64_t y, QRgb colour)
     {
         if (x >= 0 && y >= 0 && x < width_ && y < height_) {
@@ -48,7 +46,7 @@ private:
     qsizetype stride_;
     int width_;
     int height_;
-    Damage* damage_;
+    UndoLog* undo_;
 };
 
 } // namespace platform::raster

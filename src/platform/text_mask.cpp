@@ -17,19 +17,41 @@ constexpr int Margin = 3;
 // different texts, but the numbers on the axes grow with the window.
 constexpr qsizetype CacheLimit = 2048;
 
+// The smallest rectangle holding every pixel of some coverage.
+QRect Touched(const QImage& coverage)
+{
+    QRect touched;
+    for (int y = 0; y < coverage.height(); ++y) {
+        const uchar* row = coverage.constScanLine(y);
+        for (int x = 0; x < coverage.width(); ++x) {
+            if (row[x] != 0) {
+                touched |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return touched;
+}
+
 TextMask DrawTextMask(const CanvasFont& font, const QString& text)
 {
     const QFont qtFont = QtFont(font);
     const QFontMetrics metrics(qtFont);
     TextMask mask;
-    mask.left = -Margin;
     mask.cell = QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
-    mask.coverage = QImage(mask.cell.width() + 2 * Margin, mask.cell.height(), QImage::Format_Alpha8);
-    mask.coverage.fill(0);
-    QPainter painter(&mask.coverage);
-    painter.setFont(qtFont);
-    painter.setPen(Qt::black);
-    painter.drawText(QPoint(Margin, metrics.ascent()), text);
+    QImage coverage(mask.cell.width() + 2 * Margin, mask.cell.height(), QImage::Format_Alpha8);
+    coverage.fill(0);
+    {
+        QPainter painter(&coverage);
+        painter.setFont(qtFont);
+        painter.setPen(Qt::black);
+        painter.drawText(QPoint(Margin, metrics.ascent()), text);
+    }
+    // Blending only where the glyphs are keeps the work per text small.
+    const QRect touched = Touched(coverage);
+    if (!touched.isEmpty()) {
+        mask.coverage = coverage.copy(touched);
+        mask.offset = touched.topLeft() - QPoint(Margin, 0);
+    }
     return mask;
 }
 

@@ -11,9 +11,9 @@ namespace platform {
 // A text drawn once by QPainter as coverage (0 to 255 per pixel) and kept,
 // so that texts repeated in every rendering cost a blend, not a layout.
 struct TextMask {
-    QImage coverage;  // Format_Alpha8; column 0 lies `left` pixels from the cell's left edge
-    int left = 0;
-    QSize cell;       // the text cell: advance width x (ascent + descent)
+    QImage coverage; // Format_Alpha8, cut to the pixels the glyphs touch (null if none)
+    QPoint offset;   // where coverage pixel (0, 0) lies from the cell's top-left corner
+    QSize cell;      // the text cell: advance width x (ascent + descent)
 };
 
 // The Qt font for a canvas font: its size in points taken at 96 dots per

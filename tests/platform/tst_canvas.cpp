@@ -59,7 +59,7 @@ private slots:
     void polygonOutlinedAndFilled();
     void textCellAtTheTopLeft_data();
     void textCellAtTheTopLeft();
-    void damageCoversEveryPixelWritten();
+    void undoLogPutsBackEveryPixel();
 };
 
 // Every line colours max(|dx|, |dy|) pixels: the start, never the end.
@@ -269,33 +269,37 @@ void TestCanvas::textCellAtTheTopLeft()
     }
 }
 
-// The scene puts back only what was noted as written, so nothing written
-// may go unnoted.
-void TestCanvas::damageCoversEveryPixelWritten()
+// The scene puts a picture back from the undo log alone, so every pixel
+// written must be kept, and a pixel written twice must end as it began.
+void TestCanvas::undoLogPutsBackEveryPixel()
 {
-    QImage image = Sheet(80, 60);
+    QImage image(80, 60, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixel(x, y, qRgb(3 * x, 4 * y, (x * y) % 256));
+        }
+    }
+    const QImage before = image.copy();
     Canvas canvas(image);
-    Damage damage;
-    canvas.setDamage(&damage);
+    UndoLog undo;
+    canvas.setUndoLog(&undo);
     canvas.line(-20, 3, 97, 51);
     canvas.line(40, 70, 44, -10);
     canvas.setPenStyle(PenStyle::Dotted);
     canvas.line(0, 30, 80, 30);
     canvas.setPenStyle(PenStyle::Solid);
+    canvas.setPenWidth(3);
+    canvas.line(10, 50, 30, 45);
+    canvas.setPenWidth(1);
     canvas.ellipse(70, 50, 79, 59);
     const std::array<QPoint, 3> head{QPoint(60, 10), QPoint(74, 14), QPoint(60, 18)};
     canvas.polygon(head);
     canvas.textOut(5, 40, QStringLiteral("A'"));
+    canvas.textOut(7, 41, QStringLiteral("B"));
     canvas.rectangle(-5, -5, 4, 4);
-    QImage noted = Sheet(80, 60);
-    for (const Damage::Run& run : damage.runs()) {
-        for (int x = run.first; x <= run.last; ++x) {
-            noted.setPixel(x, run.y, colour::Black);
-        }
-    }
-    for (const QPoint& p : Drawn(image)) {
-        QVERIFY2(noted.pixel(p) == colour::Black, qPrintable(QStringLiteral("(%1, %2) not noted").arg(p.x()).arg(p.y())));
-    }
+    QVERIFY(image != before);
+    undo.restore(reinterpret_cast<QRgb*>(image.bits()));
+    QCOMPARE(image, before);
 }
 
 QTEST_MAIN(TestCanvas)
