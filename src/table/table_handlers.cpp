@@ -26,8 +26,9 @@ void TFInter::FillTable(const geometry::RenderContext& context)
     const table::DataTexts texts =
         table::FillTexts(State.PointTable, State.PointCount, context.Origin, context.ImagePoints);
     const int rows = SG1->rowCountWithHeading();
+    const int cols = SG1->colCount();
     for (int row = 1; row < rows; ++row) {
-        for (int col = 0; col < SG1->colCount(); ++col) {
+        for (int col = 0; col < cols; ++col) {
             const bool shown = row <= table::DataRowCount && col < table::ColumnCount;
             SG1->setCell(col, row, shown ? texts.at(col, row) : QString());
         }
