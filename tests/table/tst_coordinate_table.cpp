@@ -77,6 +77,7 @@ class TestCoordinateTable : public QObject {
 private slots:
     void fillShowsTheLivePointsAndFirstImages_data();
     void fillShowsTheLivePointsAndFirstImages();
+    void coordinatesOf512PixelsApartKeepTheirTexts();
     void readBackOfTypedCells_data();
     void readBackOfTypedCells();
     void positionsMatchTheirRows();
@@ -107,6 +108,21 @@ void TestCoordinateTable::fillShowsTheLivePointsAndFirstImages()
     QFETCH(int, pointCount);
     const PointTable points = SampleTable();
     QTEST(Rows(table::FillTexts(points, pointCount, Origin, ImagesOf(points))), "rows");
+}
+
+// Recent texts are remembered by their coordinate; coordinates that share a
+// place in that memory must still each show their own text.
+void TestCoordinateTable::coordinatesOf512PixelsApartKeepTheirTexts()
+{
+    PointTable points{};
+    points[IndexS] = {Origin + 1, Origin - 1};
+    points[IndexT] = {Origin + 513, Origin - 513};
+    points[1] = {Origin - 511, Origin + 511};
+    const QStringList rows{"S|0,02|0,02||||A'|10,26|10,26", "T|10,26|10,26||||||", "A|-10,22|-10,22||||||",
+                           "||||||||", "||||||||"};
+    for (int round = 0; round < 2; ++round) {
+        QCOMPARE(Rows(table::FillTexts(points, 1, Origin, ImagesOf(points))), rows);
+    }
 }
 
 void TestCoordinateTable::readBackOfTypedCells_data()
