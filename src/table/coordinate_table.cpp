@@ -4,7 +4,6 @@
 #include "table/number_text.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace table {
 
@@ -12,33 +11,12 @@ namespace {
 // At most five images fit into the third group.
 constexpr int ImageRows = 5;
 
-// The text of a world coordinate given as stored pixels from the origin,
-// that is StoredXText(x, origin) for x - origin and StoredYText(y, origin)
-// for origin - y. The fill runs on every step of a drag and of the
-// animation, and from one step to the next most coordinates keep their
-// value: a small memo of recent texts saves most conversions. Used on the
-// user-interface thread only.
-const QString& WorldText(int64_t pixelsFromOrigin)
-{
-    struct Slot {
-        int64_t key = std::numeric_limits<int64_t>::min();
-        QString text;
-    };
-    static std::array<Slot, 512> memo;
-    Slot& slot = memo[size_t(pixelsFromOrigin) % memo.size()];
-    if (slot.key != pixelsFromOrigin) {
-        slot.key = pixelsFromOrigin;
-        slot.text = NumberToText(double(pixelsFromOrigin) / geometry::PixelsPerUnit);
-    }
-    return slot.text;
-}
-
 void WritePoint(DataTexts& texts, CellAddress label, const QString& name, geometry::StoredPoint point,
                 int32_t origin)
 {
     texts.at(label.col, label.row) = name;
-    texts.at(label.col + 1, label.row) = WorldText(int64_t(point.x) - origin);
-    texts.at(label.col + 2, label.row) = WorldText(int64_t(origin) - point.y);
+    texts.at(label.col + 1, label.row) = StoredXText(point.x, origin);
+    texts.at(label.col + 2, label.row) = StoredYText(point.y, origin);
 }
 
 const std::array<QString, geometry::MaxPoints + 1> PointNames{

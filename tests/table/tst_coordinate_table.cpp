@@ -110,8 +110,8 @@ void TestCoordinateTable::fillShowsTheLivePointsAndFirstImages()
     QTEST(Rows(table::FillTexts(points, pointCount, Origin, ImagesOf(points))), "rows");
 }
 
-// Recent texts are remembered by their coordinate; coordinates that share a
-// place in that memory must still each show their own text.
+// Coordinates far apart, on either side of the origin, each show their own
+// text in every fill.
 void TestCoordinateTable::coordinatesOf512PixelsApartKeepTheirTexts()
 {
     PointTable points{};
