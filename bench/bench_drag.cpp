@@ -1,0 +1,94 @@
+// Time of one mouse move that drags a point over the busiest picture, sent
+// as a real mouse event to the paint box, so that the window's handlers run
+// and render the whole scene; once without and once with the paint event
+// that copies the picture to the window's backing store (repaint, drawn at
+// once). Against the floor of any rendering at the same size (filling an
+// image and copying it once). Prints median microseconds and the ratios.
+#include "scene_setup.h"
+#include "timing.h"
+
+#include "app/tfinter.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int Moves = 1000;
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPointF local(at);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// The pointer's place at move i: a zigzag over 40 x 20 pixels around `start`.
+QPoint MoveTo(QPoint start, int i)
+{
+    return start + QPoint(i % 40 - 20, (i / 40) % 20 - 10);
+}
+
+// Median microseconds of one move with the left button held on point A;
+// `show` runs after each move.
+template <class Show>
+double MedianMove(TFInter& window, Show show)
+{
+    const geometry::StoredPoint a = window.State.PointTable[1];
+    const QPoint start(a.x + window.State.ShiftX, a.y);
+    SendMouse(window.PaintBox1, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    if (!window.State.Dragging || window.State.HitIndex != 1) {
+        std::printf("the press at (%d, %d) did not pick up A\n", start.x(), start.y());
+    }
+    const quint64 renderingsBefore = window.Renderings;
+    int i = 0;
+    const double median = bench::MedianMicroseconds(Moves, [&] {
+        SendMouse(window.PaintBox1, QEvent::MouseMove, MoveTo(start, ++i), Qt::NoButton, Qt::LeftButton);
+        show();
+    });
+    SendMouse(window.PaintBox1, QEvent::MouseButtonRelease, MoveTo(start, i), Qt::LeftButton, Qt::NoButton);
+    if (window.Renderings - renderingsBefore != quint64(i)) {
+        std::printf("%d moves gave %llu renderings\n", i,
+                    static_cast<unsigned long long>(window.Renderings - renderingsBefore));
+    }
+    return median;
+}
+
+void Measure(QSize size)
+{
+    TFInter window;
+    if (!bench::SizeDrawingArea(window, size)) {
+        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", size.width(), size.height(),
+                    window.P12->width(), window.P12->height());
+        return;
+    }
+    bench::ShowEverything(window);
+    QApplication::processEvents();
+    const bench::PaintCounter counter(window.PaintBox1);
+    const double move = MedianMove(window, [] {});
+    const long long paintsBefore = counter.paints;
+    const double shown = MedianMove(window, [&] { window.PaintBox1->repaint(); });
+    const long long paints = counter.paints - paintsBefore;
+    const double floor = bench::FloorMicroseconds(size, Moves);
+    std::printf("%4dx%-4d  move %8.1f us  move and paint %8.1f us (%lld paints)  floor %8.1f us  ratios %.2f %.2f\n",
+                size.width(), size.height(), move, shown, paints, floor, move / floor, shown / floor);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    std::printf("drag of A, 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d moves\n",
+                Moves);
+    Measure({826, 672});
+    Measure({1920, 1080});
+    return 0;
+}
