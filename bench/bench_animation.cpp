@@ -24,8 +24,8 @@
 
 namespace {
 
-constexpr int RunMilliseconds = 2000;
-constexpr int RunsOfEach = 2;
+constexpr int RunMilliseconds = 1500;
+constexpr int RunsOfEach = 4;
 constexpr int DelayMilliseconds = 1;
 
 struct Elapsed {

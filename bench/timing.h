@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QSize>
 
-#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -12,10 +11,10 @@ namespace bench {
 // Rounds run first and not counted: they warm caches and fonts.
 constexpr int WarmUpRounds = 20;
 
-// The median time of one call of `work`, in microseconds, over `rounds`
-// timed calls after the warm-up.
+// The time of each of `rounds` calls of `work` after the warm-up, in
+// microseconds.
 template <class Work>
-double MedianMicroseconds(int rounds, Work work)
+std::vector<double> Microseconds(int rounds, Work work)
 {
     std::vector<double> times;
     times.reserve(size_t(rounds));
@@ -27,17 +26,38 @@ double MedianMicroseconds(int rounds, Work work)
             times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
-    std::nth_element(times.begin(), times.begin() + rounds / 2, times.end());
-    return times[size_t(rounds / 2)];
+    return times;
+}
+
+// The middle one of the times (the upper middle one of an even count).
+double Median(std::vector<double> times);
+
+// The median time of one call of `work`, in microseconds, over `rounds`
+// timed calls after the warm-up.
+template <class Work>
+double MedianMicroseconds(int rounds, Work work)
+{
+    return Median(Microseconds(rounds, work));
 }
 
 // Copies the pixels of `source` into `target`, an image of the same size
 // and format, as the paint box's copy to the screen does.
 void CopyInto(QImage& target, const QImage& source);
 
-// The floor of any rendering of a drawing area of `size` paint-box pixels:
-// filling a 32-bit image of that size and copying it once. Median
-// microseconds over `rounds`.
+// The floor of any rendering of a drawing area of a given size in
+// paint-box pixels: filling a 32-bit image of that size and copying it
+// once. Each call does it once.
+class Floor {
+public:
+    explicit Floor(QSize size);
+    void operator()();
+
+private:
+    QImage filled_;
+    QImage copied_;
+};
+
+// The floor's median microseconds over `rounds`.
 double FloorMicroseconds(QSize size, int rounds);
 
 } // namespace bench
