@@ -1,11 +1,25 @@
 #include "scene_setup.h"
 
 #include "app/tfinter.h"
+#include "geometry/frame.h"
 #include "platform/panel.h"
 
 #include <QCheckBox>
 
+#include <vector>
+
 namespace bench {
+
+namespace {
+// Eight points around the middle of the drawing area, in stored pixels.
+std::vector<geometry::StoredPoint> EightPoints(int32_t origin)
+{
+    const int32_t u = geometry::PixelsPerUnit;
+    return {{origin + 2 * u, origin - 3 * u}, {origin + 4 * u, origin - 2 * u}, {origin + 5 * u, origin},
+            {origin + 4 * u, origin + 2 * u}, {origin + 2 * u, origin + 3 * u}, {origin + u, origin + 2 * u},
+            {origin + u / 2, origin},         {origin + u, origin - 2 * u}};
+}
+} // namespace
 
 bool SizeDrawingArea(TFInter& window, QSize drawingArea)
 {
@@ -29,6 +43,11 @@ void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, b
         window.State.PointTable[i + 1] = points[i];
     }
     window.Darstellung();
+}
+
+void ShowEverything(TFInter& window)
+{
+    SetFigure(window, EightPoints(window.State.Origin()), true, true, true);
 }
 
 } // namespace bench

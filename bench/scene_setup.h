@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QEvent>
+#include <QObject>
 #include <QSize>
+#include <QWidget>
 
 #include <span>
 
@@ -20,5 +23,23 @@ bool SizeDrawingArea(TFInter& window, QSize drawingArea);
 // grids and axes asked for.
 void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
                bool axes);
+
+// The busiest picture the lesson can show: eight points around the middle
+// of the drawing area, CB1 to CB3 ticked, both grids and the axes on.
+void ShowEverything(TFInter& window);
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    long long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 } // namespace bench

@@ -48,6 +48,3 @@ void TFInter::r1Click()
 
 // The edits carry nothing for this lesson.
 void TFInter::E1Change() {}
-
-void TFInter::B1C() {}
-void TFInter::Button1Clickx(platform::Canvas&) {}

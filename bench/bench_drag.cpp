@@ -1,0 +1,113 @@
+// Time of one mouse move that drags a point over the busiest picture, sent
+// as a real mouse event to the paint box, so that the window's handlers run
+// and render the whole scene; once without and once with the paint event
+// that copies the picture to the window's backing store (repaint, drawn at
+// once). Against the floor of any rendering at the same size (filling an
+// image and copying it once), timed by turns with the moves in blocks, so
+// that a change in the machine's load falls on both. Prints median
+// microseconds and the ratios.
+#include "scene_setup.h"
+#include "timing.h"
+
+#include "app/tfinter.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+constexpr int Moves = 1000;
+constexpr int Blocks = 5;
+
+struct Medians {
+    double move = 0;
+    double floor = 0;
+};
+
+void SendMouse(QWidget* target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+{
+    const QPointF local(at);
+    QMouseEvent event(type, local, target->mapToGlobal(local), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// The pointer's place at move i: a zigzag over 40 x 20 pixels around `start`.
+QPoint MoveTo(QPoint start, int i)
+{
+    return start + QPoint(i % 40 - 20, (i / 40) % 20 - 10);
+}
+
+// Median microseconds of one move with the left button held on point A,
+// `show` run after each move, and of the floor at the paint box's size.
+template <class Show>
+Medians MedianMove(TFInter& window, Show show)
+{
+    const geometry::StoredPoint a = window.State.PointTable[1];
+    const QPoint start(a.x + window.State.ShiftX, a.y);
+    SendMouse(window.PaintBox1, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    if (!window.State.Dragging || window.State.HitIndex != 1) {
+        std::printf("the press at (%d, %d) did not pick up A\n", start.x(), start.y());
+    }
+    const quint64 renderingsBefore = window.Renderings;
+    bench::Floor floor(window.PaintBox1->size());
+    std::vector<double> moves;
+    std::vector<double> floors;
+    int i = 0;
+    for (int block = 0; block < Blocks; ++block) {
+        const auto blockMoves = bench::Microseconds(Moves / Blocks, [&] {
+            SendMouse(window.PaintBox1, QEvent::MouseMove, MoveTo(start, ++i), Qt::NoButton, Qt::LeftButton);
+            show();
+        });
+        moves.insert(moves.end(), blockMoves.begin(), blockMoves.end());
+        const auto blockFloors = bench::Microseconds(Moves / Blocks, [&floor] { floor(); });
+        floors.insert(floors.end(), blockFloors.begin(), blockFloors.end());
+    }
+    SendMouse(window.PaintBox1, QEvent::MouseButtonRelease, MoveTo(start, i), Qt::LeftButton, Qt::NoButton);
+    if (window.Renderings - renderingsBefore != quint64(i)) {
+        std::printf("%d moves gave %llu renderings\n", i,
+                    static_cast<unsigned long long>(window.Renderings - renderingsBefore));
+    }
+    return {bench::Median(moves), bench::Median(floors)};
+}
+
+void Measure(QSize size)
+{
+    TFInter window;
+    if (!bench::SizeDrawingArea(window, size)) {
+        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", size.width(), size.height(),
+                    window.P12->width(), window.P12->height());
+        return;
+    }
+    bench::ShowEverything(window);
+    QApplication::processEvents();
+    const bench::PaintCounter counter(window.PaintBox1);
+    const Medians move = MedianMove(window, [] {});
+    const long long paintsBefore = counter.paints;
+    const Medians shown = MedianMove(window, [&] { window.PaintBox1->repaint(); });
+    const long long paints = counter.paints - paintsBefore;
+    std::printf("%4dx%-4d  move %7.1f us (floor %7.1f us, ratio %.2f)  "
+                "move and paint %7.1f us (%lld paints; floor %7.1f us, ratio %.2f)\n",
+                size.width(), size.height(), move.move, move.floor, move.move / move.floor, shown.move, paints,
+                shown.floor, shown.move / shown.floor);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    std::printf("drag of A, 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d moves "
+                "in %d blocks, each followed by as many floors\n",
+                Moves, Blocks);
+    Measure({826, 672});
+    Measure({1920, 1080});
+    return 0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+#include <chrono>
+#include <vector>
+
+namespace bench {
+
+// Rounds run first and not counted: they warm caches and fonts.
+constexpr int WarmUpRounds = 20;
+
+// The time of each of `rounds` calls of `work` after the warm-up, in
+// microseconds.
+template <class Work>
+std::vector<double> Microseconds(int rounds, Work work)
+{
+    std::vector<double> times;
+    times.reserve(size_t(rounds));
+    for (int i = 0; i < rounds + WarmUpRounds; ++i) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto end = std::chrono::steady_clock::now();
+        if (i >= WarmUpRounds) {
+            times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+        }
+    }
+    return times;
+}
+
+// The middle one of the times (the upper middle one of an even count).
+double Median(std::vector<double> times);
+
+// The median time of one call of `work`, in microseconds, over `rounds`
+// timed calls after the warm-up.
+template <class Work>
+double MedianMicroseconds(int rounds, Work work)
+{
+    return Median(Microseconds(rounds, work));
+}
+
+// Copies the pixels of `source` into `target`, an image of the same size
+// and format, as the paint box's copy to the screen does.
+void CopyInto(QImage& target, const QImage& source);
+
+// The floor of any rendering of a drawing area of a given size in
+// paint-box pixels: filling a 32-bit image of that size and copying it
+// once. Each call does it once.
+class Floor {
+public:
+    explicit Floor(QSize size);
+    void operator()();
+
+private:
+    QImage filled_;
+    QImage copied_;
+};
+
+// The floor's median microseconds over `rounds`.
+double FloorMicroseconds(QSize size, int rounds);
+
+} // namespace bench
