@@ -1,8 +1,9 @@
 // Time of one mouse move that drags a point over the busiest picture, sent
 // as a real mouse event to the paint box, so that the window's handlers run
 // and render the whole scene; once without and once with the paint event
-// that copies the picture to the window's backing store (repaint, drawn at
-// once). Against the floor of any rendering at the same size (filling an
+// that copies the changed part of the picture to the window's backing store
+// (the event loop's own paint, as in the running program; without it, the
+// paint runs untimed between the moves). Against the floor of any rendering at the same size (filling an
 // image and copying it once), timed by turns with the moves in blocks, so
 // that a change in the machine's load falls on both. Prints median
 // microseconds and the ratios.
@@ -43,10 +44,11 @@ QPoint MoveTo(QPoint start, int i)
 }
 
 // Median microseconds of one move with the left button held on point A,
-// `show` run after each move, and of the floor at the paint box's size.
-template <class Show>
-Medians MedianMove(TFInter& window, Show show)
+// the paint after each move timed with it or not, and of the floor at the
+// paint box's size.
+Medians MedianMove(TFInter& window, bool timePaint)
 {
+    auto paint = [] { QCoreApplication::processEvents(); };
     const geometry::StoredPoint a = window.State.PointTable[1];
     const QPoint start(a.x + window.State.ShiftX, a.y);
     SendMouse(window.PaintBox1, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
@@ -59,10 +61,11 @@ Medians MedianMove(TFInter& window, Show show)
     std::vector<double> floors;
     int i = 0;
     for (int block = 0; block < Blocks; ++block) {
-        const auto blockMoves = bench::Microseconds(Moves / Blocks, [&] {
+        auto move = [&] {
             SendMouse(window.PaintBox1, QEvent::MouseMove, MoveTo(start, ++i), Qt::NoButton, Qt::LeftButton);
-            show();
-        });
+        };
+        const auto blockMoves = timePaint ? bench::Microseconds(Moves / Blocks, [&] { move(), paint(); })
+                                          : bench::Microseconds(Moves / Blocks, move, paint);
         moves.insert(moves.end(), blockMoves.begin(), blockMoves.end());
         const auto blockFloors = bench::Microseconds(Moves / Blocks, [&floor] { floor(); });
         floors.insert(floors.end(), blockFloors.begin(), blockFloors.end());
@@ -86,9 +89,9 @@ void Measure(QSize size)
     bench::ShowEverything(window);
     QApplication::processEvents();
     const bench::PaintCounter counter(window.PaintBox1);
-    const Medians move = MedianMove(window, [] {});
+    const Medians move = MedianMove(window, false);
     const long long paintsBefore = counter.paints;
-    const Medians shown = MedianMove(window, [&] { window.PaintBox1->repaint(); });
+    const Medians shown = MedianMove(window, true);
     const long long paints = counter.paints - paintsBefore;
     std::printf("%4dx%-4d  move %7.1f us (floor %7.1f us, ratio %.2f)  "
                 "move and paint %7.1f us (%lld paints; floor %7.1f us, ratio %.2f)\n",

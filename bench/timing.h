@@ -12,9 +12,9 @@ namespace bench {
 constexpr int WarmUpRounds = 20;
 
 // The time of each of `rounds` calls of `work` after the warm-up, in
-// microseconds.
-template <class Work>
-std::vector<double> Microseconds(int rounds, Work work)
+// microseconds; `between` runs after each call, untimed.
+template <class Work, class Between>
+std::vector<double> Microseconds(int rounds, Work work, Between between)
 {
     std::vector<double> times;
     times.reserve(size_t(rounds));
@@ -22,11 +22,18 @@ std::vector<double> Microseconds(int rounds, Work work)
         const auto start = std::chrono::steady_clock::now();
         work();
         const auto end = std::chrono::steady_clock::now();
+        between();
         if (i >= WarmUpRounds) {
             times.push_back(std::chrono::duration<double, std::micro>(end - start).count());
         }
     }
     return times;
+}
+
+template <class Work>
+std::vector<double> Microseconds(int rounds, Work work)
+{
+    return Microseconds(rounds, work, [] {});
 }
 
 // The middle one of the times (the upper middle one of an even count).

@@ -36,6 +36,7 @@ void BackgroundCache::draw(const RenderContext& context, BackgroundLayers layers
     const bool untouched = key_ == key && finishedImage_ == image.cacheKey();
     finishedImage_.reset();
     canvas.setUndoLog(nullptr);
+    changed_ = untouched ? drawnOver_.bounds() : image.rect();
     if (untouched) {
         drawnOver_.restore(reinterpret_cast<QRgb*>(image.bits()));
         canvas.setState(stateAfter_);
@@ -58,6 +59,7 @@ void BackgroundCache::draw(const RenderContext& context, BackgroundLayers layers
 void BackgroundCache::finish(platform::Canvas& canvas)
 {
     canvas.setUndoLog(nullptr);
+    changed_ |= drawnOver_.bounds();
     finishedImage_ = canvas.image().cacheKey();
 }
 

@@ -39,6 +39,12 @@ public:
     // The rendering is complete; stops keeping.
     void finish(platform::Canvas& canvas);
 
+    // Where the last rendering changed the image (image pixels): the pixels
+    // put back and the pixels drawn over the background, or the whole image
+    // when the background was laid down whole. Only this part of the screen
+    // needs the new picture.
+    QRect changedArea() const { return changed_; }
+
 private:
     struct Key {
         QSize imageSize;
@@ -53,6 +59,7 @@ private:
     QImage pixels_;
     platform::CanvasState stateAfter_;
     platform::UndoLog drawnOver_; // what the last rendering drew over
+    QRect changed_;
     // The image's cacheKey when the last rendering finished: Qt changes it
     // whenever the pixels are opened for writing.
     std::optional<qint64> finishedImage_;

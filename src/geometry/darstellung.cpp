@@ -19,8 +19,9 @@ void TFInter::Darstellung()
     platform::Canvas canvas(BackBuffer);
     Darstellungx(canvas);
     // The paint event copies the finished image; nothing reaches the screen
-    // before it is complete.
-    PaintBox1->update();
+    // before it is complete. Only the part that changed needs copying: on a
+    // drag step or an animation tick that is the figure's neighbourhood.
+    PaintBox1->update(SceneBackground.changedArea());
 }
 
 void TFInter::Darstellungx(platform::Canvas& canvas)

@@ -28,6 +28,7 @@ public:
         const qsizetype offset = y * stride_ + first;
         if (undo_ != nullptr) {
             undo_->save(bits_, offset, last - first + 1);
+            undo_->cover(y, first, last);
         }
         return bits_ + offset;
     }

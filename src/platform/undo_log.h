@@ -1,7 +1,11 @@
 #pragma once
 
+#include <QRect>
 #include <QRgb>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <climits>
 
 #include <vector>
 
@@ -17,6 +21,24 @@ public:
     {
         runs_.clear();
         saved_.clear();
+        left_ = top_ = INT_MAX;
+        right_ = bottom_ = INT_MIN;
+    }
+
+    // Notes pixels first..last (inclusive) of row y as written, for bounds().
+    void cover(int y, int first, int last)
+    {
+        left_ = std::min(left_, first);
+        right_ = std::max(right_, last);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+
+    // The smallest rectangle (image pixels) around every pixel kept; empty
+    // when nothing was kept.
+    QRect bounds() const
+    {
+        return left_ > right_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_));
     }
 
     // Keeps `length` pixels of the image starting at `offset` (pixels from
@@ -55,6 +77,10 @@ private:
     };
     std::vector<Run> runs_;
     std::vector<QRgb> saved_;
+    int left_ = INT_MAX;
+    int top_ = INT_MAX;
+    int right_ = INT_MIN;
+    int bottom_ = INT_MIN;
 };
 
 } // namespace platform

@@ -71,6 +71,8 @@ private slots:
     void cachedBackgroundGivesTheSamePicture_data();
     void cachedBackgroundGivesTheSamePicture();
     void backBufferCoversThePanelAndIsShownWhole();
+    void changedAreaHoldsEveryChangedPixel_data();
+    void changedAreaHoldsEveryChangedPixel();
     void emptyImageTakesNoHarm();
 };
 
@@ -239,6 +241,50 @@ void TestScene::backBufferCoversThePanelAndIsShownWhole()
     QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
     const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, window.BackBuffer.copy(0, 0, 826, 554));
+}
+
+// The screen receives only the changed area of each rendering, so every
+// pixel that differs from the last picture must lie inside it; and when
+// only the figure moved, the area is the figure's, not the whole image.
+void TestScene::changedAreaHoldsEveryChangedPixel_data()
+{
+    QTest::addColumn<std::function<void(TFInter&)>>("change");
+    QTest::addColumn<bool>("whole");
+    QTest::addRow("a point dragged") << std::function<void(TFInter&)>([](TFInter& window) {
+        window.State.PointTable[2] = {520, 120};
+    }) << false;
+    QTest::addRow("S dragged far") << std::function<void(TFInter&)>([](TFInter& window) {
+        window.State.PointTable[geometry::IndexS] = {100, 600};
+    }) << false;
+    QTest::addRow("a point removed") << std::function<void(TFInter&)>([](TFInter& window) {
+        window.State.PointCount = 2;
+    }) << false;
+    QTest::addRow("the second reflection ticked") << std::function<void(TFInter&)>([](TFInter& window) {
+        window.CB2->setChecked(true);
+    }) << false;
+    QTest::addRow("the axes switched off") << std::function<void(TFInter&)>([](TFInter& window) {
+        window.State.AxesOn = false;
+    }) << true;
+}
+
+void TestScene::changedAreaHoldsEveryChangedPixel()
+{
+    QFETCH(std::function<void(TFInter&)>, change);
+    QFETCH(bool, whole);
+    TFInter window;
+    Show(window, {{300, 120}, {250, 400}, {600, 500}}, true, false, false);
+    const QImage before = window.BackBuffer.copy();
+    change(window);
+    window.Darstellung();
+    const QRect changed = window.SceneBackground.changedArea();
+    QCOMPARE(changed == window.BackBuffer.rect(), whole);
+    for (int y = 0; y < before.height(); ++y) {
+        for (int x = 0; x < before.width(); ++x) {
+            if (before.pixel(x, y) != window.BackBuffer.pixel(x, y) && !changed.contains(x, y)) {
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed outside the area").arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 // A drawing area of no size: Origin 0, and nothing to draw into, twice
