@@ -3,6 +3,7 @@
 #include "app/tfinter.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPalette>
 #include <QScreen>
 #include <QStyleFactory>
@@ -39,6 +40,15 @@ void CentreOnScreen(QWidget& window)
 }
 } // namespace
 
+QIcon ApplicationIcon()
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/%1x%1/punktspiegelung.png").arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
 int RunApplication(int argc, char** argv)
 {
     // The window is laid out in fixed pixels and is not scaled.
@@ -48,8 +58,9 @@ int RunApplication(int argc, char** argv)
     QApplication application(argc, argv);
     // Where a desktop names the running program; no display name is set, so
     // Qt appends nothing to the window's own caption.
-    QApplication::setApplicationName(QStringLiteral("Affine Bewegung: Punktspiegelung"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("punktspiegelung"));
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
+    QApplication::setWindowIcon(ApplicationIcon());
     UseLightStyle(application);
 
     TFInter window;

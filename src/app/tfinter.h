@@ -2,6 +2,7 @@
 
 #include "app/shared_state.h"
 #include "config/lesson_script.h"
+#include "geometry/background.h"
 
 #include <QImage>
 #include <QStringList>
@@ -61,6 +62,8 @@ public:
     // Renderings of the scene so far; tests read it to tell whether an event
     // repainted.
     quint64 Renderings = 0;
+    // The grids and axes of the last rendering, reused while they stay the same.
+    geometry::BackgroundCache SceneBackground;
 
     // --- Frame panels
     platform::Panel* P5 = nullptr;  // fills the window

@@ -3,17 +3,73 @@
 #include "app/tfinter.h"
 
 #include "app/error_report.h"
+#include "config/commands.h"
+#include "config/script_reader.h"
+#include "config/visibility_mask.h"
 #include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/string_grid.h"
 #include "platform/string_list.h"
 #include "platform/timer.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <exception>
+
+namespace {
+constexpr int TableRows = 6; // the heading row and five rows of points
+
+// The panels of the control column that a lesson's visibility mask governs,
+// by their position in the mask.
+struct MaskedPanel {
+    int position;
+    platform::Panel* TFInter::*panel;
+};
+
+constexpr MaskedPanel MaskedPanels[] = {
+    {2, &TFInter::P23}, {3, &TFInter::P24},  {4, &TFInter::P25},  {5, &TFInter::P27},
+    {6, &TFInter::P28}, {7, &TFInter::P29},  {9, &TFInter::P21},  {10, &TFInter::P20},
+    {11, &TFInter::P19}, {12, &TFInter::P13}, {13, &TFInter::P15},
+};
+
+// Idle D1, stopped animation, and the scale of the paint box's current size.
+void ResetFrame(TFInter& w)
+{
+    w.State.DrawReady = true;
+    w.D1->setText(QStringLiteral("Darstellung"));
+    w.State.SimulationOn = false;
+    w.Timer1->setInterval(0);
+    w.D2->setText(QStringLiteral("Simulation"));
+    w.State.ScaleFactor = geometry::ScaleFactorFor(w.PaintBox1->width(), w.PaintBox1->height());
+}
+
+void ShowLessonPanels(TFInter& w, const QString& mask)
+{
+    w.S14->hide();
+    w.S10->show();
+    w.S16->show();
+    w.P9->hide();
+    for (const MaskedPanel& masked : MaskedPanels) {
+        (w.*masked.panel)->setVisible(config::MaskShows(mask, masked.position));
+    }
+}
+
+// The description block into M2.
+void WriteDescription(TFInter& w, config::ScriptReader& reader)
+{
+    w.M2->clear();
+    reader.readBlock([&w](const QString& line) { w.M2->appendPlainText(line); });
+}
+} // namespace
 
 void TFInter::listeerstellen()
 {
     TitleList->clear();
+    State.ScriptPos = 1;
+    config::ScriptReader reader(*ScriptLines, State.ScriptPos);
+    reader.readBlock([this](const QString& title) { TitleList->add(title); });
     TitleIndex = 0;
 }
 
@@ -21,16 +77,28 @@ void TFInter::Neuwert()
 {
     State.Configuring = true;
     try {
-        State.DrawReady = true;
-        D1->setText(QStringLiteral("Darstellung"));
-        State.SimulationOn = false;
-        Timer1->setInterval(0);
-        D2->setText(QStringLiteral("Simulation"));
-        State.ScaleFactor = geometry::ScaleFactorFor(PaintBox1->width(), PaintBox1->height());
+        ResetFrame(*this);
+        const QString title = TitleList->at(TitleIndex);
+        P14->setCaption(title);
         geometry::ResetPointTable(State.PointTable, State.PointCount, State.ScaleFactor);
+
+        State.ScriptPos = ScriptLines->indexOf(config::SectionHeader(State.TopicNumber)) + 1;
+        config::ScriptReader reader(*ScriptLines, State.ScriptPos);
+        const QString mask = reader.readText();
+        P1->hide();
+        if (title != State.LastTitle) {
+            ShowLessonPanels(*this, mask);
+            State.LastTitle = title;
+            SG1->setRowCountWithHeading(TableRows);
+            config::RunCommandBlock(*this, reader);
+            WriteDescription(*this, reader);
+        }
     } catch (const std::exception& error) {
+        // The repaint and the end of the configuration must happen whatever
+        // the script held; the error goes to the report, not further up.
         ReportError(QString::fromUtf8(error.what()));
     }
     Darstellung();
     State.Configuring = false;
 }
+

@@ -13,22 +13,18 @@ QString NumberToText(double value)
 {
     char buffer[400];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    std::string text(buffer, result.ptr);
-    while (text.size() > 1 && text.back() == '0') {
-        text.pop_back();
+    qsizetype length = result.ptr - buffer;
+    while (length > 1 && buffer[length - 1] == '0') {
+        --length;
     }
-    if (text.size() > 1 && text.back() == '.') {
-        text.pop_back();
+    if (length > 1 && buffer[length - 1] == '.') {
+        --length;
     }
-    if (text == "-0") {
-        text = "0";
+    if (length == 2 && buffer[0] == '-' && buffer[1] == '0') {
+        buffer[0] = '0';
+        length = 1;
     }
-    for (char& c : text) {
-        if (c == '.') {
-            c = ',';
-        }
-    }
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+    return QString::fromLatin1(buffer, length).replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
 namespace {
@@ -130,7 +126,8 @@ double TextToNumber(const QString& text)
     }
     std::string number = parts.mantissa;
     if (!parts.exponent.empty()) {
-        number += 'e' + parts.exponent;
+        number.push_back('e');
+        number.append(parts.exponent);
     }
     double value = 0.0;
     const auto result = std::from_chars(number.data(), number.data() + number.size(), value);

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "platform/colours.h"
+#include "platform/undo_log.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <span>
+
+namespace platform {
+
+enum class PenStyle { Solid, Dotted };
+enum class BrushStyle { Solid, Clear };
+// Whether the gaps of dotted lines are painted (in the brush colour) or left
+// as they are.
+enum class BackgroundMode { Opaque, Transparent };
+
+struct CanvasFont {
+    QString name = QStringLiteral("Verdana");
+    int points = 10; // at 96 dots per inch
+    QRgb colour = colour::Black;
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
+    friend bool operator==(const CanvasFont&, const CanvasFont&) = default;
+};
+
+// Everything a drawing operation reads besides its arguments.
+struct CanvasState {
+    QRgb penColour = colour::Black;
+    PenStyle penStyle = PenStyle::Solid;
+    int penWidth = 1;
+    QRgb brushColour = colour::White;
+    BrushStyle brushStyle = BrushStyle::Solid;
+    BackgroundMode backgroundMode = BackgroundMode::Opaque;
+    CanvasFont font;
+    friend bool operator==(const CanvasState&, const CanvasState&) = default;
+};
+
+// A pen, a brush and a font over a 32-bit image, with the drawing rules of
+// the old toolkit's canvas:
+// - a line colours its pixels from the start point up to, but not
+//   including, the end point, in every direction;
+// - ellipses and rectangles take a box whose right column and bottom row
+//   lie outside the shape;
+// - a clear brush fills nothing; setting the brush colour makes it solid;
+// - text at (x, y) has the top-left corner of its text cell there, on a box
+//   of the brush colour only while the brush is solid.
+// Constructing one is cheap; it draws straight into the image it is given,
+// which must have 32 bits per pixel and outlive the canvas. All coordinates
+// are pixels of that image; whatever falls outside it is clipped.
+class Canvas {
+public:
+    explicit Canvas(QImage& image);
+
+    QImage& image() { return image_; }
+    int width() const { return image_.width(); }
+    int height() const { return image_.height(); }
+
+    const CanvasState& state() const { return state_; }
+    void setState(const CanvasState& state) { state_ = state; }
+
+    QRgb penColour() const { return state_.penColour; }
+    void setPenColour(QRgb colour) { state_.penColour = colour | 0xFF000000; }
+    PenStyle penStyle() const { return state_.penStyle; }
+    void setPenStyle(PenStyle style) { state_.penStyle = style; }
+    int penWidth() const { return state_.penWidth; }
+    void setPenWidth(int width) { state_.penWidth = width; }
+
+    QRgb brushColour() const { return state_.brushColour; }
+    // Also makes the brush solid, as the old toolkit did.
+    void setBrushColour(QRgb colour);
+    BrushStyle brushStyle() const { return state_.brushStyle; }
+    void setBrushStyle(BrushStyle style) { state_.brushStyle = style; }
+
+    BackgroundMode backgroundMode() const { return state_.backgroundMode; }
+    void setBackgroundMode(BackgroundMode mode) { state_.backgroundMode = mode; }
+
+    const CanvasFont& font() const { return state_.font; }
+    void setFont(const CanvasFont& font) { state_.font = font; }
+
+    // A line from (x1, y1) up to, not including, (x2, y2).
+    void line(int x1, int y1, int x2, int y2);
+    // The box (x1, y1)-(x2, y2) without its right column and bottom row,
+    // outlined with the pen and filled with the brush.
+    void rectangle(int x1, int y1, int x2, int y2);
+    // The ellipse inscribed in such a box, outlined and filled likewise. Its
+    // outline is one solid pixel wide whatever the pen's width and style.
+    void ellipse(int x1, int y1, int x2, int y2);
+    // A closed polygon through the corners, outlined and filled likewise.
+    void polygon(std::span<const QPoint> corners);
+    // The text with the top-left corner of its cell at (x, y), in the font's
+    // colour.
+    void textOut(int x, int y, const QString& text);
+    // Width and height of the text's cell in the current font.
+    QSize textExtent(const QString& text) const;
+
+    // From now on, keep in `undo` (null: nowhere) what every pixel held
+    // before the canvas wrote it.
+    void setUndoLog(UndoLog* undo) { undo_ = undo; }
+
+private:
+    bool fillsShapes() const { return state_.brushStyle == BrushStyle::Solid; }
+
+    QImage& image_;
+    CanvasState state_;
+    UndoLog* undo_ = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,144 @@
+// Filled areas: boxes, polygons, stamped shapes and blended text coverage.
+#include "platform/raster.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace platform::raster {
+
+namespace {
+
+// The part first..last (inclusive) of a run that lies inside 0..size-1.
+struct Clip {
+    int first;
+    int last;
+    bool empty() const { return last < first; }
+};
+
+Clip ClipRun(int first, int last, int size)
+{
+    return {std::max(first, 0), std::min(last, size - 1)};
+}
+
+// c over d with coverage a (0 to 255), per channel, rounded to nearest:
+// (t + 128 + (t + 128) / 256) / 256 is t / 255 rounded for 0 <= t <= 65025.
+QRgb Mix(QRgb c, QRgb d, uint a)
+{
+    const auto mix = [a](uint top, uint under) {
+        const uint t = top * a + under * (255 - a) + 128;
+        return (t + (t >> 8)) >> 8;
+    };
+    return qRgb(int(mix(uint(qRed(c)), uint(qRed(d)))), int(mix(uint(qGreen(c)), uint(qGreen(d)))),
+                int(mix(uint(qBlue(c)), uint(qBlue(d)))));
+}
+
+} // namespace
+
+void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour)
+{
+    Surface surface(target.image, target.undo);
+    const Clip columns = ClipRun(x1, x2 - 1, surface.width());
+    const Clip rows = ClipRun(y1, y2 - 1, surface.height());
+    if (surface.isNull() || columns.empty()) {
+        return;
+    }
+    for (int y = rows.first; y <= rows.last; ++y) {
+        std::fill_n(surface.span(y, columns.first, columns.last), columns.last - columns.first + 1, colour);
+    }
+}
+
+void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
+{
+    Surface surface(target.image, target.undo);
+    if (surface.isNull() || corners.size() < 3) {
+        return;
+    }
+    // Each edge as its lower row, its upper row (excluded, so that a corner
+    // shared by two edges counts once) and x along it.
+    struct Edge {
+        int top;
+        int bottom;
+        double x;     // at row `top`
+        double slope; // change of x per row
+    };
+    std::vector<Edge> edges;
+    edges.reserve(corners.size());
+    for (size_t k = 0; k < corners.size(); ++k) {
+        QPoint a = corners[k];
+        QPoint b = corners[(k + 1) % corners.size()];
+        if (a.y() == b.y()) {
+            continue;
+        }
+        if (b.y() < a.y()) {
+            std::swap(a, b);
+        }
+        edges.push_back({a.y(), b.y(), double(a.x()), double(b.x() - a.x()) / (b.y() - a.y())});
+    }
+    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
+                                                 [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
+    const Clip rows = ClipRun(low->y(), high->y(), surface.height());
+    std::vector<double> crossings;
+    crossings.reserve(edges.size());
+    for (int y = rows.first; y <= rows.last; ++y) {
+        crossings.clear();
+        for (const Edge& edge : edges) {
+            if (edge.top <= y && y < edge.bottom) {
+                crossings.push_back(edge.x + (y - edge.top) * edge.slope);
+            }
+        }
+        std::sort(crossings.begin(), crossings.end());
+        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            const double left = std::max(std::ceil(crossings[k]), 0.0);
+            const double right = std::min(std::floor(crossings[k + 1]), double(surface.width() - 1));
+            if (left <= right) {
+                std::fill_n(surface.span(y, int(left), int(right)), int(right) - int(left) + 1, colour);
+            }
+        }
+    }
+}
+
+void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, std::optional<QRgb> brush)
+{
+    Surface surface(target.image, target.undo);
+    const Clip columns = ClipRun(left, left + mask.width - 1, surface.width());
+    const Clip rows = ClipRun(top, top + mask.height - 1, surface.height());
+    if (surface.isNull() || columns.empty()) {
+        return;
+    }
+    for (int y = rows.first; y <= rows.last; ++y) {
+        QRgb* pixels = surface.span(y, columns.first, columns.last);
+        for (int x = columns.first; x <= columns.last; ++x, ++pixels) {
+            const ShapeMask::Cell cell = mask.at(x - left, y - top);
+            if (cell == ShapeMask::Outline) {
+                *pixels = pen;
+            } else if (cell == ShapeMask::Inside && brush) {
+                *pixels = *brush;
+            }
+        }
+    }
+}
+
+void Blend(Target target, int left, int top, const QImage& coverage, QRgb colour)
+{
+    Surface surface(target.image, target.undo);
+    const Clip columns = ClipRun(left, left + coverage.width() - 1, surface.width());
+    const Clip rows = ClipRun(top, top + coverage.height() - 1, surface.height());
+    if (surface.isNull() || columns.empty()) {
+        return;
+    }
+    for (int y = rows.first; y <= rows.last; ++y) {
+        const uchar* alpha = coverage.constScanLine(y - top) + (columns.first - left);
+        QRgb* pixels = surface.span(y, columns.first, columns.last);
+        for (int x = columns.first; x <= columns.last; ++x, ++alpha, ++pixels) {
+            if (*alpha == 255) {
+                *pixels = colour;
+            } else if (*alpha != 0) {
+                *pixels = Mix(colour, *pixels, *alpha);
+            }
+        }
+    }
+}
+
+} // namespace platform::raster

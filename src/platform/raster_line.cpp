@@ -1,0 +1,216 @@
+// Lines, walked with Bresenham's integer steps and clipped before the walk,
+// so that a line reaching far outside the image costs only its visible part.
+#include "platform/raster.h"
+#include "platform/surface.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform::raster {
+
+namespace {
+
+// Rounds up a / b for b > 0.
+int64_t CeilDiv(int64_t a, int64_t b)
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && a > 0) ? q + 1 : q;
+}
+
+struct Range {
+    int64_t first;
+    int64_t last; // inclusive; empty when last < first
+};
+
+Range Intersect(Range a, Range b)
+{
+    return {std::max(a.first, b.first), std::min(a.last, b.last)};
+}
+
+// The steps i at which start + sign * i lies in [0, limit).
+Range StepsInside(int64_t start, int sign, int64_t limit)
+{
+    if (sign >= 0) {
+        return {-start, limit - 1 - start};
+    }
+    return {start - (limit - 1), start};
+}
+
+// A line walked along its longer (major) axis. Step i moves i pixels along
+// it and round(i * minorLength / majorLength) pixels along the other, ties
+// away from the start.
+struct Walk {
+    bool xMajor;
+    int64_t majorStart, minorStart;
+    int majorSign, minorSign;
+    int64_t majorLength, minorLength;
+};
+
+Walk WalkFor(int x1, int y1, int x2, int y2)
+{
+    const int64_t dx = int64_t(x2) - x1;
+    const int64_t dy = int64_t(y2) - y1;
+    const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+    const int64_t major = xMajor ? dx : dy;
+    const int64_t minor = xMajor ? dy : dx;
+    return {xMajor,
+            xMajor ? x1 : y1,
+            xMajor ? y1 : x1,
+            major < 0 ? -1 : 1,
+            minor < 0 ? -1 : 1,
+            std::llabs(major),
+            std::llabs(minor)};
+}
+
+// The steps whose pixel lies inside a width x height image.
+Range VisibleSteps(const Walk& walk, int width, int height)
+{
+    const int64_t majorLimit = walk.xMajor ? width : height;
+    const int64_t minorLimit = walk.xMajor ? height : width;
+    const Range steps = Intersect({0, walk.majorLength - 1}, StepsInside(walk.majorStart, walk.majorSign, majorLimit));
+    const Range offsets = StepsInside(walk.minorStart, walk.minorSign, minorLimit);
+    if (walk.minorLength == 0) {
+        return (offsets.first <= 0 && 0 <= offsets.last) ? steps : Range{0, -1};
+    }
+    const int64_t a = walk.majorLength;
+    const int64_t twoB = 2 * walk.minorLength;
+    const Range byMinor{CeilDiv((2 * offsets.first - 1) * a, twoB), CeilDiv((2 * offsets.last + 1) * a, twoB) - 1};
+    return Intersect(steps, byMinor);
+}
+
+// The colour of step i, or nothing where a dotted gap stays unpainted.
+std::optional<QRgb> ColourAt(const LinePen& pen, int64_t step)
+{
+    if (!pen.dotted || step % (2 * DotLength) < DotLength) {
+        return pen.colour;
+    }
+    return pen.gapColour;
+}
+
+void SolidRow(Surface& surface, const Walk& walk, Range steps, QRgb colour)
+{
+    int64_t from = walk.majorStart + walk.majorSign * steps.first;
+    int64_t to = walk.majorStart + walk.majorSign * steps.last;
+    if (from > to) {
+        std::swap(from, to);
+    }
+    QRgb* pixels = surface.span(int(walk.minorStart), int(from), int(to));
+    std::fill(pixels, pixels + (to - from + 1), colour);
+}
+
+// Pen widths above 1 stamp a square at each pixel of the thin line.
+void WideLine(Surface& surface, const Walk& walk, const LinePen& pen)
+{
+    const int before = (pen.width - 1) / 2;
+    const int after = pen.width / 2;
+    int64_t minor = 0;
+    int64_t rest = walk.majorLength;
+    for (int64_t i = 0; i < walk.majorLength; ++i) {
+        const auto colour = ColourAt(pen, i);
+        const int64_t major = walk.majorStart + walk.majorSign * i;
+        const int64_t other = walk.minorStart + walk.minorSign * minor;
+        for (int64_t u = -before; colour && u <= after; ++u) {
+            for (int64_t v = -before; v <= after; ++v) {
+                walk.xMajor ? surface.plotClipped(major + u, other + v, *colour)
+                            : surface.plotClipped(other + v, major + u, *colour);
+            }
+        }
+        rest += 2 * walk.minorLength;
+        if (rest >= 2 * walk.majorLength) {
+            rest -= 2 * walk.majorLength;
+            ++minor;
+        }
+    }
+}
+
+// Where Bresenham's walk stands at a step: the minor offset and the error
+// term, found directly so that the walk can start at the first visible step.
+struct Position {
+    int64_t minor;
+    int64_t rest;
+};
+
+Position PositionAt(const Walk& walk, int64_t step)
+{
+    const int64_t twoA = 2 * walk.majorLength;
+    const int64_t numerator = step * 2 * walk.minorLength + walk.majorLength;
+    return {numerator / twoA, numerator % twoA};
+}
+
+// Rows ahead of a steep line's walk asked for early: each of its steps reads
+// (for the undo log) and writes a pixel on a new row.
+constexpr int64_t PrefetchRows = 8;
+
+// The hot path of the picture: a solid thin line.
+void SolidLine(Surface& surface, const Walk& walk, Range steps, QRgb colour)
+{
+    const int64_t twoA = 2 * walk.majorLength;
+    const int64_t twoB = 2 * walk.minorLength;
+    Position at = PositionAt(walk, steps.first);
+    int major = int(walk.majorStart + walk.majorSign * steps.first);
+    int minor = int(walk.minorStart + walk.minorSign * at.minor);
+    for (int64_t i = steps.first; i <= steps.last; ++i) {
+        if (!walk.xMajor && i + PrefetchRows <= steps.last) {
+            surface.prefetch(minor, int(major + walk.majorSign * PrefetchRows));
+        }
+        walk.xMajor ? surface.plot(major, minor, colour) : surface.plot(minor, major, colour);
+        at.rest += twoB;
+        if (at.rest >= twoA) {
+            at.rest -= twoA;
+            minor += walk.minorSign;
+        }
+        major += walk.majorSign;
+    }
+}
+
+// A dotted line: the pattern counts from the line's start, also where the
+// start lies outside the image.
+void PatternedLine(Surface& surface, const Walk& walk, Range steps, const LinePen& pen)
+{
+    const int64_t twoA = 2 * walk.majorLength;
+    const int64_t twoB = 2 * walk.minorLength;
+    Position at = PositionAt(walk, steps.first);
+    for (int64_t i = steps.first; i <= steps.last; ++i) {
+        if (const auto colour = ColourAt(pen, i)) {
+            const int major = int(walk.majorStart + walk.majorSign * i);
+            const int other = int(walk.minorStart + walk.minorSign * at.minor);
+            walk.xMajor ? surface.plot(major, other, *colour) : surface.plot(other, major, *colour);
+        }
+        at.rest += twoB;
+        if (at.rest >= twoA) {
+            at.rest -= twoA;
+            ++at.minor;
+        }
+    }
+}
+
+} // namespace
+
+void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
+{
+    Surface surface(target.image, target.undo);
+    if (surface.isNull() || (x1 == x2 && y1 == y2)) {
+        return;
+    }
+    const Walk walk = WalkFor(x1, y1, x2, y2);
+    if (pen.width > 1) {
+        WideLine(surface, walk, pen);
+        return;
+    }
+    const Range steps = VisibleSteps(walk, surface.width(), surface.height());
+    if (steps.last < steps.first) {
+        return;
+    }
+    if (walk.xMajor && walk.minorLength == 0 && !pen.dotted) {
+        SolidRow(surface, walk, steps, pen.colour);
+        return;
+    }
+    if (pen.dotted) {
+        PatternedLine(surface, walk, steps, pen);
+    } else {
+        SolidLine(surface, walk, steps, pen.colour);
+    }
+}
+
+} // namespace platform::raster

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/undo_log.h"
+
+#include <QImage>
+
+#include <cstdint>
+
+namespace platform::raster {
+
+// Direct access to the pixels of a 32-bit image, keeping what each pixel
+// held in the undo log, when there is one, before it is written. Callers
+// clip before writing.
+class Surface {
+public:
+    Surface(QImage& image, UndoLog* undo)
+        : bits_(image.isNull() ? nullptr : reinterpret_cast<QRgb*>(image.bits())),
+          stride_(image.bytesPerLine() / 4), width_(image.width()), height_(image.height()), undo_(undo)
+    {
+    }
+    bool isNull() const { return bits_ == nullptr; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Pixels first..last (inclusive) of row y, about to be written.
+    QRgb* span(int y, int first, int last)
+    {
+        const qsizetype offset = y * stride_ + first;
+        if (undo_ != nullptr) {
+            undo_->save(bits_, offset, last - first + 1);
+        }
+        return bits_ + offset;
+    }
+    void plot(int x, int y, QRgb colour) { *span(y, x, x) = colour; }
+    // Asks the processor for a pixel inside the image that is needed soon.
+    void prefetch(int x, int y) const { __builtin_prefetch(bits_ + y * stride_ + x, 1); }
+    void plotClipped(int64_t x, int64_t y, QRgb colour)
+    {
+        if (x >= 0 && y >= 0 && x < width_ && y < height_) {
+            plot(int(x), int(y), colour);
+        }
+    }
+
+private:
+    QRgb* bits_;
+    qsizetype stride_;
+    int width_;
+    int height_;
+    UndoLog* undo_;
+};
+
+} // namespace platform::raster

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QRgb>
+#include <QtGlobal>
+
+#include <vector>
+
+namespace platform {
+
+// The pixels an image held before they were written, kept in the order of
+// writing, so that the image can be put back exactly as it was. Putting
+// back reads one compact list instead of a second full-size image.
+class UndoLog {
+public:
+    // Nothing kept; the storage stays for the next use.
+    void clear()
+    {
+        runs_.clear();
+        saved_.clear();
+    }
+
+    // Keeps `length` pixels of the image starting at `offset` (pixels from
+    // the start of its data) before they are written.
+    void save(const QRgb* image, qsizetype offset, int length)
+    {
+        if (!runs_.empty() && runs_.back().offset + runs_.back().length == offset) {
+            runs_.back().length += length; // most writes continue the last run
+        } else {
+            runs_.push_back({offset, length});
+        }
+        for (int i = 0; i < length; ++i) { // mostly a pixel or two: no library call
+            saved_.push_back(image[offset + i]);
+        }
+    }
+
+    // Writes every kept pixel back, the latest first, so that a pixel
+    // written twice ends with what it held before the first write.
+    void restore(QRgb* image) const
+    {
+        auto saved = saved_.end();
+        for (auto run = runs_.rbegin(); run != runs_.rend(); ++run) {
+            saved -= run->length;
+            for (int i = 0; i < run->length; ++i) {
+                image[run->offset + i] = saved[i];
+            }
+        }
+    }
+
+    bool isEmpty() const { return runs_.empty(); }
+
+private:
+    struct Run {
+        qsizetype offset;
+        int length;
+    };
+    std::vector<Run> runs_;
+    std::vector<QRgb> saved_;
+};
+
+} // namespace platform

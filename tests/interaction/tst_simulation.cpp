@@ -1,0 +1,213 @@
+#include "window_fixture.h"
+
+#include "platform/paint_box.h"
+#include "platform/spin_edit.h"
+#include "platform/timer.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+using geometry::IndexS;
+using geometry::StoredPoint;
+
+namespace {
+StoredPoint S(const TFInter& window)
+{
+    return window.State.PointTable[IndexS];
+}
+
+// A running animation along the axis of `radio`, with the step width set
+// through rx2 as the user sets it.
+void StartRun(TFInter& window, QRadioButton* radio, int stepWidth)
+{
+    radio->setChecked(true);
+    window.rx2->setValue(stepWidth);
+    if (!window.State.SimulationOn) {
+        window.S2C();
+    }
+}
+} // namespace
+
+class TestSimulation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startAndStop();
+    void timerDrivesTheSteps();
+    void stepWidthZeroStillRepaints();
+    void turnsAtTheFarEdge_data();
+    void turnsAtTheFarEdge();
+    void switchingAxesMidRun();
+    void restartKeepsPositionAndSense();
+    void delayChangeOnlyRetimesARun();
+    void resizeStopsTheRun();
+};
+
+void TestSimulation::startAndStop()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    window.Rx1->setValue(17);
+    const quint64 before = window.Renderings;
+
+    window.S2C();
+    QVERIFY(window.State.SimulationOn);
+    QCOMPARE(window.Timer1->interval(), 17);
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
+
+    window.S2C();
+    QVERIFY(!window.State.SimulationOn);
+    QCOMPARE(window.Timer1->interval(), 0);
+    QVERIFY(!window.Timer1->isActive());
+    QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(window.Renderings, before);
+}
+
+// The click on D2 and the ticks of Timer1 reach their handlers.
+void TestSimulation::timerDrivesTheSteps()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    window.r1->setChecked(true);
+    window.State.MoveForward = true;
+    const StoredPoint start = S(window);
+    QTest::mouseClick(window.D2, Qt::LeftButton);
+    QVERIFY(window.State.SimulationOn);
+    QTRY_VERIFY(S(window).x > start.x + 2);
+    QCOMPARE(S(window).y, start.y);
+    QTest::mouseClick(window.D2, Qt::LeftButton);
+    QVERIFY(!window.Timer1->isActive());
+}
+
+void TestSimulation::stepWidthZeroStillRepaints()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    StartRun(window, window.r1, 0);
+    QCOMPARE(window.State.StepWidth, 0);
+    const StoredPoint start = S(window);
+    const quint64 before = window.Renderings;
+    for (int i = 0; i < 3; ++i) {
+        window.Timer1Timer();
+    }
+    QCOMPARE(S(window), start);
+    QCOMPARE(window.Renderings, before + 3);
+}
+
+void TestSimulation::turnsAtTheFarEdge_data()
+{
+    QTest::addColumn<bool>("horizontal");
+    QTest::addRow("right edge, r1") << true;
+    QTest::addRow("bottom edge, R2") << false;
+}
+
+// Step width 3 from 3 pixels before the edge: onto the edge, beyond the
+// band, so the sense inverts and the next step comes back.
+void TestSimulation::turnsAtTheFarEdge()
+{
+    QFETCH(bool, horizontal);
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    StartRun(window, horizontal ? window.r1 : window.R2, 3);
+    window.State.MoveForward = true;
+    const int32_t shift = window.State.ShiftX;
+    const StoredPoint from = horizontal ? StoredPoint{window.PaintBox1->width() - 3 - shift, 300}
+                                        : StoredPoint{300, window.PaintBox1->height() - 3};
+    const StoredPoint onEdge = horizontal ? StoredPoint{from.x + 3, 300} : StoredPoint{300, from.y + 3};
+    window.State.PointTable[IndexS] = from;
+
+    window.Timer1Timer();
+    QCOMPARE(S(window), onEdge);
+    QVERIFY(!window.State.MoveForward);
+    QCOMPARE(window.State.ShiftX, shift);
+    window.Timer1Timer();
+    QCOMPARE(S(window), from);
+    QVERIFY(!window.State.MoveForward);
+}
+
+// The axis is read at every tick, and both axes share the sense.
+void TestSimulation::switchingAxesMidRun()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    StartRun(window, window.r1, 2);
+    window.State.MoveForward = false;
+    const StoredPoint start = S(window);
+
+    window.Timer1Timer();
+    QCOMPARE(S(window), (StoredPoint{start.x - 2, start.y}));
+    window.R2->click();
+    window.Timer1Timer();
+    QCOMPARE(S(window), (StoredPoint{start.x - 2, start.y - 2}));
+    window.r1->click();
+    window.Timer1Timer();
+    QCOMPARE(S(window), (StoredPoint{start.x - 4, start.y - 2}));
+    QVERIFY(!window.State.MoveForward);
+}
+
+void TestSimulation::restartKeepsPositionAndSense()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    StartRun(window, window.R2, 4);
+    window.State.MoveForward = true;
+    window.State.PointTable[IndexS] = {300, window.PaintBox1->height() - 3};
+    window.Timer1Timer(); // turns at the bottom
+    QVERIFY(!window.State.MoveForward);
+    const StoredPoint stopped = S(window);
+
+    window.S2C();
+    window.S2C();
+    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(S(window), stopped);
+    QVERIFY(!window.State.MoveForward);
+    window.Timer1Timer();
+    QCOMPARE(S(window), (StoredPoint{stopped.x, stopped.y - 4}));
+}
+
+void TestSimulation::delayChangeOnlyRetimesARun()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    window.Rx1->setValue(20);
+    QVERIFY(!window.State.SimulationOn);
+    QCOMPARE(window.Timer1->interval(), 0);
+    QVERIFY(!window.Timer1->isActive());
+
+    window.S2C();
+    QCOMPARE(window.Timer1->interval(), 20);
+    window.Rx1->setValue(35);
+    QCOMPARE(window.Timer1->interval(), 35);
+    QVERIFY(window.Timer1->isActive());
+    window.S2C();
+    window.Rx1->setValue(3);
+    QCOMPARE(window.Timer1->interval(), 0);
+    QVERIFY(!window.Timer1->isActive());
+}
+
+// A new size of the drawing panel stops the run and resets the figure; the
+// sense of the sweep is kept.
+void TestSimulation::resizeStopsTheRun()
+{
+    TFInter window;
+    QVERIFY(ShowSettled(window));
+    QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, QPoint(60, 60));
+    StartRun(window, window.r1, 5);
+    window.State.MoveForward = false;
+    window.Timer1Timer();
+    QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
+
+    window.resize(1201, 801);
+    QVERIFY(!window.State.SimulationOn);
+    QCOMPARE(window.Timer1->interval(), 0);
+    QVERIFY(!window.Timer1->isActive());
+    QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(window.State.PointCount, 0);
+    const int32_t origin = window.State.Origin();
+    QCOMPARE(S(window), (StoredPoint{origin, origin}));
+    QVERIFY(!window.State.MoveForward);
+}
+
+QTEST_MAIN(TestSimulation)
+#include "tst_simulation.moc"
