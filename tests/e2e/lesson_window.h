@@ -28,6 +28,7 @@ public:
     bool running() const;
 
     QString caption() const;
+    QString windowId() const { return windowId_; }
     QSize clientSize() const;
     // Reads the window's place again (after a maximise, say).
     void locate();
