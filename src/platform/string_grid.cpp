@@ -147,11 +147,24 @@ QWidget* StringGrid::openEditor() const
     return delegate_->editor();
 }
 
-void StringGrid::mousePressEvent(QMouseEvent* event)
+void StringGrid::notePress(const QMouseEvent* event)
 {
     mouseHeld_ = true;
     pressedOnCell_ = indexAt(event->position().toPoint()).isValid();
+}
+
+void StringGrid::mousePressEvent(QMouseEvent* event)
+{
+    notePress(event);
     QTableWidget::mousePressEvent(event);
+}
+
+// Qt reports the second press of a double click on its own; for the click
+// event it is a press like any other.
+void StringGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    notePress(event);
+    QTableWidget::mouseDoubleClickEvent(event);
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event)
@@ -163,6 +176,15 @@ void StringGrid::mouseReleaseEvent(QMouseEvent* event)
     if (click) {
         emit clicked();
     }
+}
+
+// Qt makes the first cell current when a grid without a current cell takes
+// the focus; the old grid raised no click for taking the focus.
+void StringGrid::focusInEvent(QFocusEvent* event)
+{
+    ++programmaticChange_;
+    QTableWidget::focusInEvent(event);
+    --programmaticChange_;
 }
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

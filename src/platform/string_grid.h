@@ -17,9 +17,10 @@ class StringGridDelegate;
 // (column, row) like the old grid.
 //
 // The click event follows the old grid: `clicked` is emitted when a mouse
-// button pressed on a data cell is released, and whenever the current cell
-// moves by keyboard (arrows, Tab, page keys, also out of the cell editor).
-// Moves made by the program and writing cells emit nothing.
+// button pressed on a data cell is released (the second press of a double
+// click included), and whenever the current cell moves by keyboard (arrows,
+// Tab, page keys, also out of the cell editor). Writing cells, changing the
+// size and the first current cell that taking the focus picks emit nothing.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -54,11 +55,14 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     QTableWidgetItem* itemAt(int col, int row) const;
+    void notePress(const QMouseEvent* event);
 
     StringGridDelegate* delegate_;
     DrawCell drawCell_;

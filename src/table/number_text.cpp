@@ -137,14 +137,32 @@ double TextToNumber(const QString& text)
     return parts.negative ? -value : value;
 }
 
+QString PixelsAsWorldText(int64_t pixels)
+{
+    static_assert(geometry::PixelsPerUnit == 50, "one pixel is two hundredths of a unit");
+    const uint64_t hundredths = uint64_t(pixels < 0 ? -pixels : pixels) * 2;
+    char buffer[32];
+    char* end = std::to_chars(buffer, buffer + sizeof buffer - 8, hundredths / 100).ptr;
+    const unsigned fraction = unsigned(hundredths % 100);
+    if (fraction != 0) {
+        *end++ = ',';
+        *end++ = char('0' + fraction / 10);
+        if (fraction % 10 != 0) {
+            *end++ = char('0' + fraction % 10);
+        }
+    }
+    QString text = QString::fromLatin1(buffer, end - buffer);
+    return pixels < 0 ? text.prepend(QLatin1Char('-')) : text;
+}
+
 QString StoredXText(int32_t x, int32_t origin)
 {
-    return NumberToText(geometry::StoredToWorldX(x, origin));
+    return PixelsAsWorldText(int64_t(x) - origin);
 }
 
 QString StoredYText(int32_t y, int32_t origin)
 {
-    return NumberToText(geometry::StoredToWorldY(y, origin));
+    return PixelsAsWorldText(int64_t(origin) - y);
 }
 
 } // namespace table

@@ -18,6 +18,11 @@ QString NumberToText(double value);
 // infinity, which the frame then clamps like any other large value.
 double TextToNumber(const QString& text);
 
+// The text of `pixels` stored pixels as world units (50 pixels each), the
+// same text NumberToText gives for pixels / 50, worked out in whole numbers:
+// the table writes dozens of them on every step of a drag.
+QString PixelsAsWorldText(int64_t pixels);
+
 // The table text of a stored x or y coordinate for the given origin.
 QString StoredXText(int32_t x, int32_t origin);
 QString StoredYText(int32_t y, int32_t origin);

@@ -21,6 +21,7 @@ private slots:
     void storedCoordinateText_data();
     void storedCoordinateText();
     void everyStoredPixelSurvivesTheRoundTrip();
+    void wholeNumberTextEqualsTheRealNumberText();
 };
 
 void TestNumberText::numberToText_data()
@@ -123,6 +124,18 @@ void TestNumberText::everyStoredPixelSurvivesTheRoundTrip()
     for (int32_t stored = -100000; stored <= 100000; stored += 7) {
         const double u = TextToNumber(table::StoredXText(stored, 336));
         QCOMPARE(geometry::WorldToStoredX(u, 336), stored);
+    }
+}
+
+// The table takes its texts from whole numbers; they must be the very texts
+// the real-number conversion gives, across the whole stored range.
+void TestNumberText::wholeNumberTextEqualsTheRealNumberText()
+{
+    for (int64_t pixels = -200100; pixels <= 200100; ++pixels) {
+        const QString expected = NumberToText(double(pixels) / geometry::PixelsPerUnit);
+        if (table::PixelsAsWorldText(pixels) != expected) {
+            QCOMPARE(table::PixelsAsWorldText(pixels), expected);
+        }
     }
 }
 

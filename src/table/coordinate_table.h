@@ -1,0 +1,78 @@
+#pragma once
+
+#include "geometry/point_table.h"
+#include "geometry/render_context.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+
+// The coordinate table as plain texts: what a fill writes into the grid and
+// what a read-back takes from it. Cells are addressed (column, row) like the
+// grid, row 0 being the heading row.
+namespace table {
+
+constexpr int ColumnCount = 9;    // three groups of label, x and y
+constexpr int DataRowCount = 5;   // rows 1 to 5
+constexpr int PositionCount = 10; // S, T, A to H: the points a learner can type
+
+struct CellAddress {
+    int col = 0;
+    int row = 0;
+};
+
+// The texts of the data rows 1 to 5.
+class DataTexts {
+public:
+    const QString& at(int col, int row) const { return cells_[index(col, row)]; }
+    QString& at(int col, int row) { return cells_[index(col, row)]; }
+
+private:
+    static size_t index(int col, int row) { return size_t((row - 1) * ColumnCount + col); }
+    std::array<QString, ColumnCount * DataRowCount> cells_;
+};
+
+// The data cells that show the figure: S and T always, the first pointCount
+// of A to H, the images of the first five of them; every other cell empty.
+// Points and images in stored pixels, texts in world units with a decimal
+// comma for the given origin (stored pixels).
+DataTexts FillTexts(const geometry::PointTable& table, int32_t pointCount, int32_t origin,
+                    const geometry::FigurePoints& images);
+
+// The columns a learner types into, drawn on yellow: the x and y columns of
+// the first two groups.
+bool IsTypedColumn(int col);
+
+// Position k is S (0), T (1) or A to H (2 to 9).
+// Its x cell; the y cell is the next column of the same row.
+CellAddress XCellOf(int position);
+// Its entry in the point table.
+int EntryOf(int position);
+
+// What the learner's cells hold for one position.
+struct TypedCoordinates {
+    QString x;
+    QString y;
+};
+
+// The result of reading the table back: the stored point of each position
+// (stored pixels) and the new number of user points.
+struct ReadBack {
+    std::array<geometry::StoredPoint, PositionCount> points{};
+    int32_t pointCount = 0;
+};
+
+// Reads the typed world coordinates of all ten positions for the given
+// origin (stored pixels). Text that is not a number, the empty text
+// included, is world 0; the count is the last of A to H whose x cell holds
+// any text at all, a lone blank included.
+ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed, int32_t origin);
+
+// Rows of cell texts as one text: cells separated by tabs, each row ended by
+// a line break, as spreadsheets and word processors paste a table.
+QString TabSeparated(const QList<QStringList>& rows);
+
+} // namespace table

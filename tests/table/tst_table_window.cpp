@@ -1,0 +1,478 @@
+// The coordinate table in the real window, driven with real key and mouse
+// events through the window system.
+#define QTEST_QPA_MOUSE_HANDLING
+
+#include "app/tfinter.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/string_grid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+using geometry::IndexS;
+using geometry::IndexT;
+using geometry::StoredPoint;
+
+namespace {
+// At the design size the origin is stored 336 and the shift 50, so these
+// paint-box clicks place A, B, C at world (1, 1), (2, 2), (3, 3).
+const QList<QPoint> PointClicks{{436, 286}, {486, 236}, {536, 186}};
+
+bool ShowActive(TFInter& window)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        return false;
+    }
+    QCoreApplication::processEvents();
+    return window.State.Origin() == 336 && window.State.ShiftX == 50;
+}
+
+// A click where a user ticks a check box: on its box.
+void ClickCheckBox(QCheckBox* box)
+{
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    QCoreApplication::processEvents(); // the paint box's new size repaints later
+}
+
+void PlacePoints(TFInter& window, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, PointClicks[i]);
+    }
+}
+
+// The window with the table shown and `count` points placed.
+bool Prepare(TFInter& window, int count)
+{
+    if (!ShowActive(window)) {
+        return false;
+    }
+    ClickCheckBox(window.CB7);
+    PlacePoints(window, count);
+    return window.P18->isVisible() && window.State.PointCount == count;
+}
+
+QPoint CellCentre(const TFInter& window, int col, int row)
+{
+    return window.SG1->visualRect(window.SG1->model()->index(row - 1, col)).center();
+}
+
+void ClickCell(TFInter& window, int col, int row)
+{
+    QTest::mouseClick(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, col, row));
+}
+
+// Keys as a user presses them, to the widget with the focus: plain text is
+// typed character by character, "<Tab>", "<Backtab>", "<Down>", "<Up>",
+// "<PageDown>", "<PageUp>", "<Right>", "<Backspace>" and "<Enter>" are keys,
+// "<Click c,r>" clicks the grid cell (c, r).
+void Act(TFInter& window, const QStringList& steps)
+{
+    static const QHash<QString, Qt::Key> keys{
+        {"<Tab>", Qt::Key_Tab},           {"<Backtab>", Qt::Key_Backtab}, {"<Down>", Qt::Key_Down},
+        {"<Up>", Qt::Key_Up},             {"<PageDown>", Qt::Key_PageDown}, {"<PageUp>", Qt::Key_PageUp},
+        {"<Right>", Qt::Key_Right},       {"<Backspace>", Qt::Key_Backspace}, {"<Enter>", Qt::Key_Return}};
+    static const QRegularExpression click(QStringLiteral("^<Click (\\d),(\\d)>$"));
+    for (const QString& step : steps) {
+        if (keys.contains(step)) {
+            const Qt::KeyboardModifiers modifiers = step == "<Backtab>" ? Qt::ShiftModifier : Qt::NoModifier;
+            QTest::keyClick(QApplication::focusWidget(), keys[step], modifiers);
+        } else if (const QRegularExpressionMatch m = click.match(step); m.hasMatch()) {
+            ClickCell(window, m.captured(1).toInt(), m.captured(2).toInt());
+        } else {
+            for (QChar c : step) {
+                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+            }
+        }
+    }
+}
+
+// The data rows as "|"-separated cells, row 1 first.
+QStringList Rows(const TFInter& window)
+{
+    QStringList rows;
+    for (int row = 1; row < window.SG1->rowCountWithHeading(); ++row) {
+        QStringList cells;
+        for (int col = 0; col < window.SG1->colCount(); ++col) {
+            cells << window.SG1->cell(col, row);
+        }
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
+// S, T and the live points: a read-back also writes the entries behind the
+// count, which no reader looks at.
+QList<StoredPoint> LivePoints(const TFInter& window)
+{
+    QList<StoredPoint> points{window.State.PointTable[IndexS], window.State.PointTable[IndexT]};
+    for (int i = 1; i <= window.State.PointCount; ++i) {
+        points << window.State.PointTable[size_t(i)];
+    }
+    return points;
+}
+
+const QStringList ThreePointRows{"S|0|0||||A'|-1|-1", "T|0,68|-0,68||||B'|-2|-2", "A|1|1||||C'|-3|-3",
+                                 "B|2|2||||||", "C|3|3||||||"};
+
+// "i=x,y" (point-table entry and stored point) or "c,r=text" (grid cell).
+std::pair<QStringList, QString> Split(const QString& item)
+{
+    const qsizetype equals = item.indexOf(QLatin1Char('='));
+    return {item.left(equals).split(QLatin1Char(',')), item.mid(equals + 1)};
+}
+} // namespace
+
+class TestTableWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void fillFollowsEveryRendering_data();
+    void fillFollowsEveryRendering();
+    void typedCoordinateTakesEffectOnMovingOn_data();
+    void typedCoordinateTakesEffectOnMovingOn();
+    void storedTextWaitsForTheNextMove();
+    void storedTextIsReplacedByTheNextRendering_data();
+    void storedTextIsReplacedByTheNextRendering();
+    void openEditorTakesTheFilledText_data();
+    void openEditorTakesTheFilledText();
+    void movingAroundWithoutTypingChangesNothing();
+    void tableSwitchChangesOnlyThePaintBoxHeight();
+    void typedColumnsAreYellowAndBold();
+    void copyButtonPutsTheTableOnTheClipboard_data();
+    void copyButtonPutsTheTableOnTheClipboard();
+};
+
+void TestTableWindow::fillFollowsEveryRendering_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::addRow("table hidden") << false;
+    QTest::addRow("table shown") << true;
+}
+
+void TestTableWindow::fillFollowsEveryRendering()
+{
+    QFETCH(bool, shown);
+    TFInter window;
+    QVERIFY(ShowActive(window));
+    if (shown) {
+        ClickCheckBox(window.CB7);
+    }
+    QCOMPARE(window.P18->isVisible(), shown);
+    QCOMPARE(Rows(window),
+             (QStringList{"S|0|0||||||", "T|0,68|-0,68||||||", "||||||||", "||||||||", "||||||||"}));
+
+    PlacePoints(window, 3);
+    QCOMPARE(Rows(window), ThreePointRows);
+
+    QTest::mouseClick(window.PaintBox1, Qt::RightButton, {}, PointClicks[1]); // B goes, C becomes B
+    QCOMPARE(Rows(window), (QStringList{"S|0|0||||A'|-1|-1", "T|0,68|-0,68||||B'|-3|-3", "A|1|1||||||",
+                                        "B|3|3||||||", "||||||||"}));
+
+    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, QPoint(386, 336)); // S
+    QTest::mouseMove(window.PaintBox1, QPoint(411, 336));
+    QCOMPARE(Rows(window), (QStringList{"S|0,5|0||||A'|0|-1", "T|0,68|-0,68||||B'|-2|-3", "A|1|1||||||",
+                                        "B|3|3||||||", "||||||||"}));
+    QTest::mouseMove(window.PaintBox1, QPoint(436, 336));
+    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(436, 336));
+    QCOMPARE(Rows(window), (QStringList{"S|1|0||||A'|1|-1", "T|0,68|-0,68||||B'|-1|-3", "A|1|1||||||",
+                                        "B|3|3||||||", "||||||||"}));
+}
+
+void TestTableWindow::typedCoordinateTakesEffectOnMovingOn_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("newCount");
+    QTest::addColumn<QStringList>("entries"); // "i=x,y": entries that moved
+    QTest::addColumn<QStringList>("cells");   // "c,r=text" afterwards
+
+    QTest::addRow("1,5 in the x cell of S, Tab")
+        << 3 << 1 << 1 << QStringList{"1,5", "<Tab>"} << 3 << QStringList{"0=411,336"} << QStringList{"1,1=1,5"};
+    QTest::addRow("1.5 in the x cell of S, Tab")
+        << 3 << 1 << 1 << QStringList{"1.5", "<Tab>"} << 3 << QStringList{"0=411,336"} << QStringList{"1,1=1,5"};
+    QTest::addRow("1,234 in the x cell of A, Down")
+        << 3 << 1 << 3 << QStringList{"1,234", "<Down>"} << 3 << QStringList{"1=398,286"} << QStringList{"1,3=1,24"};
+    QTest::addRow("abc in the y cell of A, Shift+Tab")
+        << 3 << 2 << 3 << QStringList{"abc", "<Backtab>"} << 3 << QStringList{"1=386,336"} << QStringList{"2,3=0"};
+    QTest::addRow("5000 in the x cell of B, Page Down")
+        << 3 << 1 << 4 << QStringList{"5000", "<PageDown>"} << 3 << QStringList{"2=100000,236"}
+        << QStringList{"1,4=1993,28"};
+    QTest::addRow("x cell of C emptied, Up")
+        << 3 << 1 << 5 << QStringList{"x", "<Backspace>", "<Up>"} << 2 << QStringList{}
+        << QStringList{"0,5=", "2,5=", "6,3=", "7,3="};
+    QTest::addRow("y cell of C emptied, click elsewhere")
+        << 3 << 2 << 5 << QStringList{"x", "<Backspace>", "<Click 7,2>"} << 3 << QStringList{"3=486,336"}
+        << QStringList{"2,5=0", "8,3=0"};
+    QTest::addRow("x cell of B emptied, Tab")
+        << 3 << 1 << 4 << QStringList{"x", "<Backspace>", "<Tab>"} << 3 << QStringList{"2=336,236"}
+        << QStringList{"0,4=B", "1,4=0"};
+    QTest::addRow("D typed with two points")
+        << 2 << 4 << 1 << QStringList{"1", "<Tab>", "2", "<Tab>"} << 4 << QStringList{"3=336,336", "4=386,236"}
+        << QStringList{"0,5=C", "1,5=0", "2,5=0", "3,1=D", "4,1=1", "5,1=2", "6,4=D'", "8,4=-2"};
+    QTest::addRow("a lone blank in the x cell of E")
+        << 3 << 4 << 2 << QStringList{" ", "<Tab>"} << 5 << QStringList{"4=336,336", "5=336,336"}
+        << QStringList{"3,1=D", "4,1=0", "3,2=E", "4,2=0", "5,2=0", "6,5=E'"};
+    QTest::addRow("a label cell") << 3 << 0 << 3 << QStringList{"X", "<Tab>"} << 3 << QStringList{}
+                                  << QStringList{"0,3=A"};
+    QTest::addRow("an image cell") << 3 << 7 << 1 << QStringList{"9", "<Down>"} << 3 << QStringList{}
+                                   << QStringList{"7,1=-1"};
+}
+
+void TestTableWindow::typedCoordinateTakesEffectOnMovingOn()
+{
+    QFETCH(int, points);
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QStringList, steps);
+    QFETCH(int, newCount);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, cells);
+    TFInter window;
+    QVERIFY(Prepare(window, points));
+    ClickCell(window, col, row);
+    geometry::PointTable expected = window.State.PointTable;
+    for (const QString& entry : entries) {
+        const auto [index, point] = Split(entry);
+        const QStringList xy = point.split(QLatin1Char(','));
+        expected[size_t(index[0].toInt())] = {xy[0].toInt(), xy[1].toInt()};
+    }
+
+    Act(window, steps);
+    QCOMPARE(window.State.PointCount, newCount);
+    QList<int> checked{IndexS, IndexT};
+    for (int i = 1; i <= newCount; ++i) {
+        checked << i;
+    }
+    for (const QString& entry : entries) {
+        checked << Split(entry).first[0].toInt();
+    }
+    for (int i : checked) {
+        QVERIFY2(window.State.PointTable[size_t(i)] == expected[size_t(i)], qPrintable(QString::number(i)));
+    }
+    for (const QString& cell : cells) {
+        const auto [address, text] = Split(cell);
+        QCOMPARE(window.SG1->cell(address[0].toInt(), address[1].toInt()), text);
+    }
+}
+
+// Enter stores the typed text in the cell; only the next move of the
+// current cell reads it back.
+void TestTableWindow::storedTextWaitsForTheNextMove()
+{
+    TFInter window;
+    QVERIFY(Prepare(window, 1));
+    ClickCell(window, 1, 1);
+    const quint64 before = window.Renderings;
+    Act(window, {"1,5", "<Enter>"});
+    QTRY_VERIFY(window.SG1->openEditor() == nullptr);
+    QCOMPARE(window.SG1->cell(1, 1), QStringLiteral("1,5"));
+    QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{336, 336}));
+    QCOMPARE(window.Renderings, before);
+
+    Act(window, {"<Down>"});
+    QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{411, 336}));
+    QCOMPARE(window.Renderings, before + 1);
+}
+
+void TestTableWindow::storedTextIsReplacedByTheNextRendering_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addRow("Enter, then the fine grid button") << "enter";
+    QTest::addRow("a click on a check box") << "checkbox";
+}
+
+void TestTableWindow::storedTextIsReplacedByTheNextRendering()
+{
+    QFETCH(QString, how);
+    TFInter window;
+    QVERIFY(Prepare(window, 2));
+    const QList<StoredPoint> before = LivePoints(window);
+    ClickCell(window, 1, 3);
+    Act(window, {"2,5"});
+    if (how == QLatin1String("enter")) {
+        Act(window, {"<Enter>"});
+        QTRY_COMPARE(window.SG1->cell(1, 3), QStringLiteral("2,5"));
+        QTest::mouseClick(window.S16, Qt::LeftButton);
+    } else {
+        ClickCheckBox(window.CB1);
+    }
+    QVERIFY(window.SG1->openEditor() == nullptr);
+    QCOMPARE(window.SG1->cell(1, 3), QStringLiteral("1"));
+    QVERIFY(LivePoints(window) == before);
+    QCOMPARE(window.State.PointCount, 2);
+}
+
+void TestTableWindow::openEditorTakesTheFilledText_data()
+{
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("filled");
+    QTest::addRow("x cell of S") << 1 << 1 << "1";
+    QTest::addRow("x cell of G, no G") << 4 << 4 << "";
+}
+
+// A rendering while the learner types (an animation step, say) writes the
+// cell under the editor, and what was typed there is gone.
+void TestTableWindow::openEditorTakesTheFilledText()
+{
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, filled);
+    TFInter window;
+    QVERIFY(Prepare(window, 3));
+    ClickCell(window, col, row);
+    Act(window, {"7"});
+    auto* editor = qobject_cast<QLineEdit*>(window.SG1->openEditor());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+
+    window.State.PointTable[IndexS] = {386, 336};
+    window.Darstellung();
+    QCOMPARE(editor->text(), filled);
+    Act(window, {"<Enter>"});
+    QTRY_VERIFY(window.SG1->openEditor() == nullptr);
+    QCOMPARE(window.SG1->cell(col, row), filled);
+    QCOMPARE(window.State.PointCount, 3);
+}
+
+// Every click and every keyboard move reads the table back and repaints
+// once; without typing, nothing moves.
+void TestTableWindow::movingAroundWithoutTypingChangesNothing()
+{
+    TFInter window;
+    QVERIFY(Prepare(window, 3));
+    const QList<StoredPoint> before = LivePoints(window);
+    const QStringList steps{"<Click 0,1>", "<Click 1,1>", "<Click 5,3>", "<Click 7,5>", "<Up>",     "<Tab>",
+                            "<Down>",      "<PageUp>",    "<PageDown>",  "<Backtab>",  "<Right>"};
+    for (const QString& step : steps) {
+        const quint64 renderings = window.Renderings;
+        Act(window, {step});
+        QVERIFY2(window.Renderings == renderings + 1, qPrintable(step));
+        QVERIFY2(LivePoints(window) == before, qPrintable(step));
+        QCOMPARE(window.State.PointCount, 3);
+    }
+    QCOMPARE(Rows(window), ThreePointRows);
+}
+
+// No reset, no read-back: a stored but unread text stays unread.
+void TestTableWindow::tableSwitchChangesOnlyThePaintBoxHeight()
+{
+    TFInter window;
+    QVERIFY(Prepare(window, 3));
+    QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
+    ClickCell(window, 1, 1);
+    Act(window, {"9", "<Enter>"});
+    QTRY_COMPARE(window.SG1->cell(1, 1), QStringLiteral("9"));
+    const QList<StoredPoint> before = LivePoints(window);
+    const double scale = window.State.ScaleFactor;
+
+    for (bool shown : {false, true, false}) {
+        ClickCheckBox(window.CB7);
+        QCOMPARE(window.CB7->isChecked(), shown);
+        QCOMPARE(window.P18->isVisible(), shown);
+        QCOMPARE(window.PaintBox1->size(), shown ? QSize(826, 554) : QSize(826, 672));
+        QVERIFY(LivePoints(window) == before);
+        QCOMPARE(window.State.PointCount, 3);
+        QCOMPARE(window.State.ScaleFactor, scale);
+    }
+}
+
+void TestTableWindow::typedColumnsAreYellowAndBold()
+{
+    TFInter window;
+    QVERIFY(Prepare(window, 3));
+    // A range selection over every data cell; the last one is current.
+    QTest::mousePress(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 0, 1));
+    QTest::mouseMove(window.SG1->viewport(), CellCentre(window, 8, 5));
+    QTest::mouseRelease(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 8, 5));
+    QCOMPARE(window.SG1->selectionModel()->selectedIndexes().size(), 45);
+    window.SG1->setCell(0, 4, QStringLiteral("8888"));
+    window.SG1->setCell(1, 4, QStringLiteral("8888"));
+    const QImage image = window.SG1->viewport()->grab().toImage();
+
+    const auto rectOf = [&](int col, int row) {
+        return window.SG1->visualRect(window.SG1->model()->index(row - 1, col));
+    };
+    for (int row = 1; row <= 5; ++row) {
+        for (int col = 0; col < 9; ++col) {
+            const QRect rect = rectOf(col, row);
+            const bool typed = col == 1 || col == 2 || col == 4 || col == 5;
+            const QColor expected = typed ? QColor(255, 255, 176) : QColor(Qt::white);
+            QVERIFY2(image.pixelColor(rect.right() - 3, rect.bottom() - 3) == expected,
+                     qPrintable(QStringLiteral("cell %1,%2").arg(col).arg(row)));
+        }
+    }
+
+    // The same text in bold covers more pixels, and starts 2 pixels in.
+    const auto ink = [&](const QRect& rect, QPoint* topLeft) {
+        int dark = 0;
+        *topLeft = rect.bottomRight();
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            for (int x = rect.left(); x <= rect.right(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ++dark;
+                    topLeft->setX(std::min(topLeft->x(), x - rect.left()));
+                    topLeft->setY(std::min(topLeft->y(), y - rect.top()));
+                }
+            }
+        }
+        return dark;
+    };
+    QPoint normalStart;
+    QPoint boldStart;
+    const int normal = ink(rectOf(0, 4), &normalStart);
+    const int bold = ink(rectOf(1, 4), &boldStart);
+    QVERIFY2(bold > normal, qPrintable(QStringLiteral("%1 %2").arg(bold).arg(normal)));
+    for (const QPoint& start : {normalStart, boldStart}) {
+        QVERIFY(start.x() >= 2 && start.x() <= 4);
+        QVERIFY(start.y() >= 2);
+    }
+}
+
+void TestTableWindow::copyButtonPutsTheTableOnTheClipboard_data()
+{
+    QTest::addColumn<QStringList>("typed"); // typed before the button, not read back
+    QTest::addColumn<QString>("yOfA");
+    QTest::addRow("as filled") << QStringList{} << "1";
+    QTest::addRow("with a value typed but not yet read back") << QStringList{"<Click 2,3>", "2,5"} << "2,5";
+}
+
+void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QString, yOfA);
+    TFInter window;
+    QVERIFY(Prepare(window, 1));
+    Act(window, typed);
+    const QList<StoredPoint> before = LivePoints(window);
+    const quint64 renderings = window.Renderings;
+    QGuiApplication::clipboard()->clear();
+
+    QTest::mouseClick(window.D3, Qt::LeftButton);
+    const QString expected = QStringLiteral("Punkt\tx\ty\tPunkt\tx\ty\tPunkt\tx\ty\n"
+                                            "S\t0\t0\t\t\t\tA'\t-1\t-1\n"
+                                            "T\t0,68\t-0,68\t\t\t\t\t\t\n"
+                                            "A\t1\t%1\t\t\t\t\t\t\n"
+                                            "\t\t\t\t\t\t\t\t\n"
+                                            "\t\t\t\t\t\t\t\t\n")
+                                 .arg(yOfA);
+    QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+    QVERIFY(LivePoints(window) == before);
+    QCOMPARE(window.State.PointCount, 1);
+    QCOMPARE(window.Renderings, renderings);
+}
+
+QTEST_MAIN(TestTableWindow)
+#include "tst_table_window.moc"
