@@ -155,7 +155,7 @@ void TestEndToEnd::configuredStart()
     QVERIFY(Is(image, Paint(396, 105), PaleCyan));             // the fine grid
     QVERIFY(Is(image, Paint(436, 105), LightCyan));            // every fifth fine line
     QVERIFY(!MarkerAt(image, 420, 370, Yellow));               // T waits for the second reflection
-    QVERIFY(Is(image, QPoint(400, 650), White));               // the table starts hidden
+    QVERIFY(Is(image, QPoint(5, 650), White));                 // the table starts hidden
 }
 
 void TestEndToEnd::threePointsWithImagesAndMirrorLines()
@@ -245,7 +245,7 @@ void TestEndToEnd::animationMovesSAndStops()
 void TestEndToEnd::tableShownTypedIntoAndCopied()
 {
     window_->click(ShowTable);
-    QVERIFY(waitFor([](const QImage& image) { return Is(image, QPoint(400, 650), PanelGrey); }));
+    QVERIFY(waitFor([](const QImage& image) { return Is(image, QPoint(5, 650), PanelGrey); }));
     window_->click(CellOfSx);
     window_->type(QStringLiteral("1,5"));
     window_->key(QStringLiteral("Tab"));
