@@ -1,0 +1,77 @@
+// Time from the start of the program to its first painted frame: the
+// application, the window with all its controls, the lesson script, the
+// first rendering, until the paint box receives its first paint event.
+// Runs on the display it finds (offscreen when there is none).
+#include "app/tfinter.h"
+#include "platform/paint_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QTimer>
+
+#include <chrono>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// Milliseconds since the process was started, from the kernel's clock ticks.
+double MillisecondsSinceProcessStart()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    QFile uptime(QStringLiteral("/proc/uptime"));
+    if (!stat.open(QIODevice::ReadOnly) || !uptime.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    const QByteArray statLine = stat.readAll();
+    const QList<QByteArray> fields = statLine.mid(statLine.lastIndexOf(')') + 2).split(' ');
+    const double started = fields.value(19).toDouble() / double(sysconf(_SC_CLK_TCK));
+    const double now = uptime.readAll().split(' ').value(0).toDouble();
+    return (now - started) * 1000.0;
+}
+
+// Notes the moment the paint box is first asked to paint.
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::chrono::steady_clock::time_point start) : start_(start) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && !seen_) {
+            seen_ = true;
+            fromMain_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+            fromProcess_ = MillisecondsSinceProcessStart();
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    bool seen_ = false;
+    double fromMain_ = 0;
+    double fromProcess_ = 0;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const auto start = std::chrono::steady_clock::now();
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    TFInter window;
+    FirstPaint first(start);
+    window.PaintBox1->installEventFilter(&first);
+    window.show();
+    QTimer::singleShot(20000, &application, &QCoreApplication::quit);
+    QApplication::exec();
+    if (!first.seen_) {
+        std::printf("first painted frame: none within 20 s\n");
+        return 1;
+    }
+    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start (%s)\n", first.fromMain_,
+                first.fromProcess_, qPrintable(QGuiApplication::platformName()));
+    return 0;
+}

@@ -1,0 +1,191 @@
+// A seeded storm of random events on the whole window: presses, moves and
+// releases of every button inside and outside the drawing area, tool
+// buttons, check boxes, radio buttons, D1, D2, timer ticks, table edits
+// with random texts, the table shown and hidden, and resizes. After every
+// event the lesson's invariants must hold. Settings: PUNKT_STORM_EVENTS
+// (how many events) and PUNKT_STORM_SEED (which storm).
+#include "app/tfinter.h"
+
+#include "geometry/point_table.h"
+#include "platform/paint_box.h"
+#include "platform/panel.h"
+#include "platform/spin_edit.h"
+#include "platform/string_grid.h"
+#include "platform/timer.h"
+#include "table/number_text.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <deque>
+#include <random>
+
+namespace {
+quint64 Setting(const char* name, quint64 fallback)
+{
+    bool ok = false;
+    const quint64 value = qEnvironmentVariable(name).toULongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// The table as it must read after a repaint, worked out here from the point
+// table alone: S and T, A to H in their groups, A' to E' as 2S - P.
+QString ExpectedCell(const SharedState& state, int col, int row)
+{
+    using geometry::StoredPoint;
+    const int32_t origin = state.Origin();
+    auto text = [&](const QString& label, StoredPoint p, int part) {
+        return part == 0 ? label : part == 1 ? table::StoredXText(p.x, origin) : table::StoredYText(p.y, origin);
+    };
+    const int group = col / 3;
+    const int part = col % 3;
+    const StoredPoint s = state.PointTable[geometry::IndexS];
+    if (group == 0 && row == 1) {
+        return text(QStringLiteral("S"), s, part);
+    }
+    if (group == 0 && row == 2) {
+        return text(QStringLiteral("T"), state.PointTable[geometry::IndexT], part);
+    }
+    const int point = group == 0 ? row - 2 : group == 1 ? row + 3 : row;
+    if (point < 1 || point > state.PointCount || (group == 2 && point > 5)) {
+        return QString();
+    }
+    const QString letter(QChar(u'A' + point - 1));
+    const StoredPoint p = state.PointTable[point];
+    return group == 2 ? text(letter + QLatin1Char('\''), geometry::Reflect(p, s), part) : text(letter, p, part);
+}
+
+const char* const Texts[] = {"1,5", "-2.25", "0", "", " ", "abc", "1e400", "-1e400", "3,", ",5", "1.000,5",
+                             "99999", "-0,02", "7e-3", "2,5e1", "+4", "1,2,3", "  -3", "1e99999999999"};
+} // namespace
+
+class TestStorm : public QObject {
+    Q_OBJECT
+
+private slots:
+    void invariantsHoldThroughARandomStorm();
+
+private:
+    void event();
+    void mouse(QEvent::Type type, Qt::MouseButton button);
+    void check(quint64 renderingsBefore);
+    template <class T>
+    T* pick(std::initializer_list<T*> items)
+    {
+        return *(items.begin() + uniform(0, int(items.size()) - 1));
+    }
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+    void note(const QString& what);
+
+    std::unique_ptr<TFInter> window_;
+    std::mt19937_64 random_;
+    Qt::MouseButtons held_;
+    std::deque<QString> recent_;
+};
+
+void TestStorm::note(const QString& what)
+{
+    recent_.push_back(what);
+    if (recent_.size() > 12) {
+        recent_.pop_front();
+    }
+}
+
+void TestStorm::mouse(QEvent::Type type, Qt::MouseButton button)
+{
+    platform::PaintBox* box = window_->PaintBox1;
+    const bool inside = uniform(0, 4) > 0;
+    const QPointF at = inside ? QPointF(uniform(0, box->width() - 1), uniform(0, box->height() - 1))
+                              : QPointF(uniform(-80, box->width() + 80), uniform(-80, box->height() + 80));
+    if (type == QEvent::MouseButtonPress) {
+        held_ |= button;
+    } else if (type == QEvent::MouseButtonRelease) {
+        held_ &= ~button;
+    }
+    QMouseEvent event(type, at, box->mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : button, held_,
+                      Qt::NoModifier);
+    QApplication::sendEvent(box, &event);
+    note(QStringLiteral("mouse %1 button %2 at %3,%4").arg(int(type)).arg(int(button)).arg(at.x()).arg(at.y()));
+}
+
+void TestStorm::event()
+{
+    TFInter& w = *window_;
+    constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
+    const Qt::MouseButton button = Buttons[uniform(0, 3)];
+    switch (uniform(0, 15)) {
+    case 0: case 1: case 2: mouse(QEvent::MouseButtonPress, button); break;
+    case 3: case 4: case 5: mouse(QEvent::MouseMove, Qt::NoButton); break;
+    case 6: mouse(QEvent::MouseButtonRelease, button); break;
+    case 7: pick({w.S10, w.S16, w.SpeedButton1, w.S14})->click(); note(QStringLiteral("tool button")); break;
+    case 8: pick({w.CB1, w.CB2, w.CB3, w.CB7})->click(); note(QStringLiteral("check box")); break;
+    case 9: pick({w.r1, w.R2})->click(); note(QStringLiteral("radio")); break;
+    case 10: pick({w.D1, w.D2})->click(); note(QStringLiteral("button")); break;
+    case 11: emit w.Timer1->tick(); note(QStringLiteral("tick")); break;
+    case 12: {
+        const int col = uniform(0, 8);
+        const int row = uniform(1, 5);
+        const QString text = QString::fromUtf8(Texts[uniform(0, int(std::size(Texts)) - 1)]);
+        w.SG1->setCell(col, row, text);
+        emit w.SG1->clicked();
+        note(QStringLiteral("cell %1,%2 = '%3'").arg(col).arg(row).arg(text));
+        break;
+    }
+    case 13:
+        w.resize(uniform(300, 1600), uniform(200, 1100));
+        note(QStringLiteral("resize to %1x%2").arg(w.width()).arg(w.height()));
+        break;
+    case 14: pick({w.Rx1, w.rx2})->stepBy(uniform(-3, 3)); note(QStringLiteral("spin edit")); break;
+    default: QCoreApplication::processEvents(); note(QStringLiteral("events")); break;
+    }
+}
+
+void TestStorm::check(quint64 renderingsBefore)
+{
+    const SharedState& state = window_->State;
+    QVERIFY(state.PointCount >= 0 && state.PointCount <= geometry::MaxPoints);
+    QCOMPARE(window_->Timer1->isActive(), state.SimulationOn);
+    QCOMPARE(window_->Timer1->interval() > 0, state.SimulationOn);
+    QVERIFY(!state.Configuring);
+    if (window_->Renderings == renderingsBefore) {
+        return;
+    }
+    QCOMPARE(window_->BackBuffer.size(), window_->P12->size());
+    for (int row = 1; row <= 5; ++row) {
+        for (int col = 0; col <= 8; ++col) {
+            QCOMPARE(window_->SG1->cell(col, row), ExpectedCell(state, col, row));
+        }
+    }
+}
+
+void TestStorm::invariantsHoldThroughARandomStorm()
+{
+    const quint64 seed = Setting("PUNKT_STORM_SEED", 20261216);
+    const quint64 events = Setting("PUNKT_STORM_EVENTS", 5000);
+    random_.seed(seed);
+    window_ = std::make_unique<TFInter>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    for (quint64 i = 0; i < events; ++i) {
+        const quint64 before = window_->Renderings;
+        event();
+        QCoreApplication::sendPostedEvents();
+        check(before);
+        if (QTest::currentTestFailed()) {
+            QStringList last(recent_.begin(), recent_.end());
+            qWarning("storm seed %llu failed at event %llu; the last events:\n  %s", seed, i,
+                     qPrintable(last.join(QStringLiteral("\n  "))));
+            return;
+        }
+    }
+    qInfo("storm seed %llu: %llu events survived, %llu renderings", seed, events, window_->Renderings);
+    window_.reset();
+}
+
+QTEST_MAIN(TestStorm)
+#include "tst_storm.moc"

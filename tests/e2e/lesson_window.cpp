@@ -1,0 +1,175 @@
+#include "lesson_window.h"
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <cstdlib>
+
+namespace e2e {
+
+namespace {
+// The caption the window system reports, exactly.
+const QString Caption = QStringLiteral("Affine Bewegung: Punkspiegelung");
+const QColor PanelGrey(240, 240, 240);
+} // namespace
+
+bool SameColour(QRgb pixel, const QColor& colour, int tolerance)
+{
+    return std::abs(qRed(pixel) - colour.red()) <= tolerance && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+        && std::abs(qBlue(pixel) - colour.blue()) <= tolerance;
+}
+
+LessonWindow::~LessonWindow()
+{
+    stop();
+}
+
+bool LessonWindow::start(const QString& program, QString* error)
+{
+    process_ = std::make_unique<QProcess>();
+    process_->setProcessEnvironment(session_.environment());
+    process_->setProcessChannelMode(QProcess::ForwardedChannels);
+    process_->start(program, {});
+    if (!process_->waitForStarted(10000)) {
+        *error = QStringLiteral("the program did not start: %1").arg(program);
+        return false;
+    }
+    QDeadlineTimer deadline(30000);
+    while (windowId_.isEmpty() && !deadline.hasExpired()) {
+        const QByteArray found = session_.run(QStringLiteral("xdotool"),
+                                              {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                               QStringLiteral("--name"), QStringLiteral("^Affine Bewegung")});
+        windowId_ = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
+        if (windowId_.isEmpty()) {
+            QThread::msleep(100);
+        }
+    }
+    if (windowId_.isEmpty()) {
+        *error = QStringLiteral("no window appeared");
+        return false;
+    }
+    locate();
+    const bool painted = waitFor([](const QImage& image) {
+        return image.width() > 500 && SameColour(image.pixel(500, 5), PanelGrey);
+    }, 20000);
+    if (!painted) {
+        *error = QStringLiteral("the window was not painted");
+    }
+    return painted;
+}
+
+void LessonWindow::stop()
+{
+    if (process_ == nullptr) {
+        return;
+    }
+    process_->terminate();
+    if (!process_->waitForFinished(5000)) {
+        process_->kill();
+        process_->waitForFinished(3000);
+    }
+    process_.reset();
+    windowId_.clear();
+}
+
+bool LessonWindow::running() const
+{
+    return process_ != nullptr && process_->state() == QProcess::Running;
+}
+
+QString LessonWindow::caption() const
+{
+    return QString::fromUtf8(
+               session_.run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), windowId_}))
+        .trimmed();
+}
+
+QSize LessonWindow::clientSize() const
+{
+    return size_;
+}
+
+// xwininfo reports the client's absolute place also under a window manager's
+// frame, where xdotool's geometry is off by the frame.
+void LessonWindow::locate()
+{
+    const QString info = QString::fromLatin1(
+        session_.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_}));
+    auto value = [&info](const char* label) {
+        const QRegularExpression pattern(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
+        return pattern.match(info).captured(1).toInt();
+    };
+    origin_ = QPoint(value("Absolute upper-left X"), value("Absolute upper-left Y"));
+    size_ = QSize(value("Width"), value("Height"));
+}
+
+void LessonWindow::xdotool(const QStringList& arguments)
+{
+    session_.run(QStringLiteral("xdotool"), arguments);
+}
+
+void LessonWindow::moveTo(QPoint at)
+{
+    const QPoint screen = toScreen(at);
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(screen.x()),
+             QString::number(screen.y())});
+}
+
+void LessonWindow::click(QPoint at, int button)
+{
+    moveTo(at);
+    xdotool({QStringLiteral("click"), QString::number(button)});
+}
+
+void LessonWindow::press(QPoint at, int button)
+{
+    moveTo(at);
+    xdotool({QStringLiteral("mousedown"), QString::number(button)});
+}
+
+void LessonWindow::release(int button)
+{
+    xdotool({QStringLiteral("mouseup"), QString::number(button)});
+}
+
+void LessonWindow::drag(QPoint from, QPoint to, int button)
+{
+    press(from, button);
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step) {
+        moveTo(from + (to - from) * step / Steps);
+    }
+    release(button);
+}
+
+void LessonWindow::key(const QString& keys)
+{
+    xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+void LessonWindow::type(const QString& text)
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+}
+
+QImage LessonWindow::shot()
+{
+    const QImage screen = session_.screenshot();
+    last_ = screen.copy(QRect(origin_, size_));
+    return last_;
+}
+
+bool LessonWindow::waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    do {
+        if (condition(shot())) {
+            return true;
+        }
+        QThread::msleep(50);
+    } while (!deadline.hasExpired());
+    return false;
+}
+
+} // namespace e2e

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "x_session.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace e2e {
+
+// The real lesson program on a virtual display, driven only with X input.
+// Points are given in client pixels of the window (the top-left corner of
+// the area inside the window frame is 0, 0) unless a name says otherwise.
+class LessonWindow {
+public:
+    explicit LessonWindow(XSession& session) : session_(session) {}
+    ~LessonWindow();
+
+    // Starts the program and waits until its window shows the top bar.
+    bool start(const QString& program, QString* error);
+    void stop();
+    bool running() const;
+
+    QString caption() const;
+    QString windowId() const { return windowId_; }
+    QSize clientSize() const;
+    // Reads the window's place again (after a maximise, say).
+    void locate();
+
+    // The paint box starts 27 pixels below the client's top edge.
+    static QPoint paintBoxPoint(int x, int y) { return QPoint(x, y + 27); }
+
+    void click(QPoint at, int button = 1);
+    void press(QPoint at, int button = 1);
+    void moveTo(QPoint at);
+    void release(int button = 1);
+    // Press, move in small steps as a hand would, release.
+    void drag(QPoint from, QPoint to, int button = 1);
+    void key(const QString& keys);
+    void type(const QString& text);
+
+    // The client area as it is on the screen now.
+    QImage shot();
+    const QImage& lastShot() const { return last_; }
+    // Takes pictures until `condition` holds for one, or the time is up.
+    bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 5000);
+
+private:
+    void xdotool(const QStringList& arguments);
+    QPoint toScreen(QPoint client) const { return client + origin_; }
+
+    XSession& session_;
+    std::unique_ptr<QProcess> process_;
+    QString windowId_;
+    QPoint origin_;
+    QSize size_;
+    QImage last_;
+};
+
+// True when the pixel is within `tolerance` of the colour in each channel.
+bool SameColour(QRgb pixel, const QColor& colour, int tolerance = 0);
+
+} // namespace e2e

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QImage>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace e2e {
+
+// A virtual X display with a small window manager, as a person's desktop
+// would have one; everything the tests do goes through real X input.
+class XSession {
+public:
+    XSession() = default;
+    ~XSession();
+    XSession(const XSession&) = delete;
+    XSession& operator=(const XSession&) = delete;
+
+    // Starts Xvfb on a free display and openbox on it; false with `error` set
+    // when a tool is missing or does not come up.
+    bool start(QString* error);
+    void stop();
+
+    QString display() const { return display_; }
+    QProcessEnvironment environment() const;
+
+    // Runs a command on the display and returns its standard output; the
+    // exit status goes to `ok`.
+    QByteArray run(const QString& program, const QStringList& arguments, bool* ok = nullptr,
+                   int timeoutMs = 10000) const;
+
+    // The whole screen as an image.
+    QImage screenshot() const;
+
+private:
+    bool waitForDisplay(int timeoutMs) const;
+
+    QString display_;
+    std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> windowManager_;
+};
+
+} // namespace e2e
