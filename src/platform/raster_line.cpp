@@ -193,6 +193,11 @@ void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
     if (surface.isNull() || (x1 == x2 && y1 == y2)) {
         return;
     }
+    // Every pixel of the line lies in the box of its ends, widened by a wide
+    // pen's width.
+    const int reach = pen.width > 1 ? pen.width : 0;
+    surface.cover(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
+                  std::max(y1, y2) + reach);
     const Walk walk = WalkFor(x1, y1, x2, y2);
     if (pen.width > 1) {
         WideLine(surface, walk, pen);

@@ -4,6 +4,8 @@
 
 #include <QImage>
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace platform::raster {
@@ -22,13 +24,27 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
 
+    // Announces that what follows writes only inside the box (inclusive,
+    // clipped to the image), so that the undo log's bounds need not be kept
+    // pixel by pixel; lines write one pixel per span.
+    void cover(int left, int top, int right, int bottom)
+    {
+        if (undo_ != nullptr) {
+            undo_->cover(std::max(left, 0), std::max(top, 0), std::min(right, width_ - 1),
+                         std::min(bottom, height_ - 1));
+        }
+        covered_ = true;
+    }
+
     // Pixels first..last (inclusive) of row y, about to be written.
     QRgb* span(int y, int first, int last)
     {
         const qsizetype offset = y * stride_ + first;
         if (undo_ != nullptr) {
             undo_->save(bits_, offset, last - first + 1);
-            undo_->cover(y, first, last);
+            if (!covered_) {
+                undo_->cover(first, y, last, y);
+            }
         }
         return bits_ + offset;
     }
@@ -48,6 +64,7 @@ private:
     int width_;
     int height_;
     UndoLog* undo_;
+    bool covered_ = false;
 };
 
 } // namespace platform::raster

@@ -25,13 +25,14 @@ public:
         right_ = bottom_ = INT_MIN;
     }
 
-    // Notes pixels first..last (inclusive) of row y as written, for bounds().
-    void cover(int y, int first, int last)
+    // Notes the box left..right, top..bottom (inclusive) as written over,
+    // for bounds().
+    void cover(int left, int top, int right, int bottom)
     {
-        left_ = std::min(left_, first);
-        right_ = std::max(right_, last);
-        top_ = std::min(top_, y);
-        bottom_ = std::max(bottom_, y);
+        left_ = std::min(left_, left);
+        right_ = std::max(right_, right);
+        top_ = std::min(top_, top);
+        bottom_ = std::max(bottom_, bottom);
     }
 
     // The smallest rectangle (image pixels) around every pixel kept; empty
