@@ -108,34 +108,47 @@ void RealignChildren(QWidget* parent)
     }
 }
 
-void SetHeight(QWidget* widget, int height)
+namespace {
+// Sizes and places from a lesson script may be any 32-bit number; Qt keeps
+// a widget within QWIDGETSIZE_MAX, and QRect's arithmetic must not overflow.
+int Extent(int value)
 {
-    QRect bounds = widget->geometry();
-    bounds.setHeight(std::max(0, height));
+    return std::clamp(value, 0, QWIDGETSIZE_MAX);
+}
+
+int Place(int value)
+{
+    return std::clamp(value, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void ChangeBounds(QWidget* widget, const QRect& bounds)
+{
     SetBounds(widget, bounds);
     if (widget->parentWidget() != nullptr) {
         RealignChildren(widget->parentWidget());
     }
+}
+} // namespace
+
+void SetHeight(QWidget* widget, int height)
+{
+    QRect bounds = widget->geometry();
+    bounds.setHeight(Extent(height));
+    ChangeBounds(widget, bounds);
 }
 
 void SetWidth(QWidget* widget, int width)
 {
     QRect bounds = widget->geometry();
-    bounds.setWidth(std::max(0, width));
-    SetBounds(widget, bounds);
-    if (widget->parentWidget() != nullptr) {
-        RealignChildren(widget->parentWidget());
-    }
+    bounds.setWidth(Extent(width));
+    ChangeBounds(widget, bounds);
 }
 
 void SetLeft(QWidget* widget, int left)
 {
     QRect bounds = widget->geometry();
-    bounds.moveLeft(left);
-    SetBounds(widget, bounds);
-    if (widget->parentWidget() != nullptr) {
-        RealignChildren(widget->parentWidget());
-    }
+    bounds.moveLeft(Place(left));
+    ChangeBounds(widget, bounds);
 }
 
 } // namespace platform

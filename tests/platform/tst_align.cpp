@@ -4,6 +4,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 using platform::Align;
 using platform::AlignSlot;
 
@@ -15,6 +17,8 @@ private slots:
     void arrangement();
     void hiddenPanelClosesTheGapAtRunTime();
     void resizeIsReportedOnlyForARealChange();
+    void extremeSizesAreKeptWithinWhatAWidgetHolds_data();
+    void extremeSizesAreKeptWithinWhatAWidgetHolds();
 };
 
 using Slots = std::vector<AlignSlot>;
@@ -89,6 +93,37 @@ void TestAlign::resizeIsReportedOnlyForARealChange()
     QCOMPARE(resized.count(), 0);
     platform::SetBounds(&panel, QRect(0, 0, 1105, 700));
     QCOMPARE(resized.count(), 1);
+}
+
+// A lesson script may give any 32-bit number as a height, width or left
+// edge; the layout must neither overflow nor lose the panel's neighbours.
+void TestAlign::extremeSizesAreKeptWithinWhatAWidgetHolds_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addRow("largest") << std::numeric_limits<int>::max() << std::numeric_limits<int>::max()
+                             << QRect(QWIDGETSIZE_MAX, 8, 175, QWIDGETSIZE_MAX);
+    QTest::addRow("smallest") << std::numeric_limits<int>::min() << std::numeric_limits<int>::min()
+                              << QRect(-QWIDGETSIZE_MAX, 8, 175, 0);
+}
+
+void TestAlign::extremeSizesAreKeptWithinWhatAWidgetHolds()
+{
+    QFETCH(int, height);
+    QFETCH(int, left);
+    platform::Panel column;
+    column.resize(175, 300);
+    auto* first = new platform::Panel(&column);
+    auto* middle = new platform::Panel(&column);
+    platform::SetAlign(first, Align::Top);
+    first->resize(175, 8);
+    middle->setGeometry(0, 8, 175, 26);
+    platform::RealignChildren(&column);
+    platform::SetHeight(middle, height);
+    platform::SetLeft(middle, left);
+    QTEST(middle->geometry(), "bounds");
+    QCOMPARE(first->geometry(), QRect(0, 0, 175, 8));
 }
 
 QTEST_MAIN(TestAlign)
