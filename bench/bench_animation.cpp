@@ -87,12 +87,9 @@ void RunAnimation(TFInter& window, Count& count, Count& paints, const bench::Pai
 void Measure(QSize size)
 {
     TFInter window;
-    if (!bench::SizeDrawingArea(window, size)) {
-        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", size.width(), size.height(),
-                    window.P12->width(), window.P12->height());
+    if (!bench::BusiestSceneAt(window, size)) {
         return;
     }
-    bench::ShowEverything(window);
     window.Rx1->setValue(DelayMilliseconds);
     QApplication::processEvents();
     const bench::PaintCounter counter(window.PaintBox1);

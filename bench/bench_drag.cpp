@@ -81,12 +81,9 @@ Medians MedianMove(TFInter& window, bool timePaint)
 void Measure(QSize size)
 {
     TFInter window;
-    if (!bench::SizeDrawingArea(window, size)) {
-        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", size.width(), size.height(),
-                    window.P12->width(), window.P12->height());
+    if (!bench::BusiestSceneAt(window, size)) {
         return;
     }
-    bench::ShowEverything(window);
     QApplication::processEvents();
     const bench::PaintCounter counter(window.PaintBox1);
     const Medians move = MedianMove(window, false);

@@ -20,12 +20,9 @@ constexpr int Rounds = 400;
 void Measure(QSize size)
 {
     TFInter window;
-    if (!bench::SizeDrawingArea(window, size)) {
-        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", size.width(), size.height(),
-                    window.P12->width(), window.P12->height());
+    if (!bench::BusiestSceneAt(window, size)) {
         return;
     }
-    bench::ShowEverything(window);
     QImage screen(window.BackBuffer.size(), QImage::Format_RGB32);
     const double frame = bench::MedianMicroseconds(Rounds, [&] {
         window.Darstellung();

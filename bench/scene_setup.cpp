@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 
+#include <cstdio>
 #include <vector>
 
 namespace bench {
@@ -48,6 +49,17 @@ void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, b
 void ShowEverything(TFInter& window)
 {
     SetFigure(window, EightPoints(window.State.Origin()), true, true, true);
+}
+
+bool BusiestSceneAt(TFInter& window, QSize drawingArea)
+{
+    if (!SizeDrawingArea(window, drawingArea)) {
+        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", drawingArea.width(),
+                    drawingArea.height(), window.P12->width(), window.P12->height());
+        return false;
+    }
+    ShowEverything(window);
+    return true;
 }
 
 } // namespace bench

@@ -28,6 +28,10 @@ void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, b
 // of the drawing area, CB1 to CB3 ticked, both grids and the axes on.
 void ShowEverything(TFInter& window);
 
+// Sizes the drawing area and shows the busiest picture in it; says so and
+// returns false when the platform would not give the size.
+bool BusiestSceneAt(TFInter& window, QSize drawingArea);
+
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {
 public:
