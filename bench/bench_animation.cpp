@@ -9,7 +9,6 @@
 
 #include "app/tfinter.h"
 #include "platform/paint_box.h"
-#include "platform/panel.h"
 #include "platform/spin_edit.h"
 #include "platform/timer.h"
 

@@ -12,7 +12,6 @@
 
 #include "app/tfinter.h"
 #include "platform/paint_box.h"
-#include "platform/panel.h"
 
 #include <QApplication>
 #include <QMouseEvent>

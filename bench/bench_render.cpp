@@ -6,7 +6,6 @@
 #include "timing.h"
 
 #include "app/tfinter.h"
-#include "platform/panel.h"
 
 #include <QApplication>
 #include <QImage>
