@@ -1,7 +1,9 @@
 // Time of one full rendering of the scene (Darstellung into the back buffer
 // and the copy of the finished image that the paint event makes) against
 // the floor of any rendering: filling an image of the same size and copying
-// it once. Prints median microseconds and the ratio frame / floor.
+// it once. The two are timed by turns, in blocks, so that a change in the
+// machine's load falls on both. Prints median microseconds and the ratio
+// frame / floor.
 #include "scene_setup.h"
 #include "timing.h"
 
@@ -11,10 +13,12 @@
 #include <QImage>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
 constexpr int Rounds = 400;
+constexpr int Blocks = 5;
 
 void Measure(QSize size)
 {
@@ -23,11 +27,20 @@ void Measure(QSize size)
         return;
     }
     QImage screen(window.BackBuffer.size(), QImage::Format_RGB32);
-    const double frame = bench::MedianMicroseconds(Rounds, [&] {
-        window.Darstellung();
-        bench::CopyInto(screen, window.BackBuffer);
-    });
-    const double floor = bench::FloorMicroseconds(size, Rounds);
+    bench::Floor fillAndCopy(size);
+    std::vector<double> frames;
+    std::vector<double> floors;
+    for (int block = 0; block < Blocks; ++block) {
+        const auto blockFrames = bench::Microseconds(Rounds / Blocks, [&] {
+            window.Darstellung();
+            bench::CopyInto(screen, window.BackBuffer);
+        });
+        frames.insert(frames.end(), blockFrames.begin(), blockFrames.end());
+        const auto blockFloors = bench::Microseconds(Rounds / Blocks, [&fillAndCopy] { fillAndCopy(); });
+        floors.insert(floors.end(), blockFloors.begin(), blockFloors.end());
+    }
+    const double frame = bench::Median(frames);
+    const double floor = bench::Median(floors);
     std::printf("%4dx%-4d  frame %8.1f us  floor %8.1f us  ratio %.2f\n", size.width(), size.height(), frame, floor,
                 frame / floor);
 }
@@ -40,7 +53,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    std::printf("8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d rounds\n", Rounds);
+    std::printf("8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d rounds in %d blocks, each followed by as many floors\n", Rounds, Blocks);
     Measure({826, 672});
     Measure({1920, 1080});
     return 0;

@@ -28,10 +28,4 @@ void Floor::operator()()
     CopyInto(copied_, filled_);
 }
 
-double FloorMicroseconds(QSize size, int rounds)
-{
-    Floor floor(size);
-    return MedianMicroseconds(rounds, [&floor] { floor(); });
-}
-
 } // namespace bench

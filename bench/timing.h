@@ -39,14 +39,6 @@ std::vector<double> Microseconds(int rounds, Work work)
 // The middle one of the times (the upper middle one of an even count).
 double Median(std::vector<double> times);
 
-// The median time of one call of `work`, in microseconds, over `rounds`
-// timed calls after the warm-up.
-template <class Work>
-double MedianMicroseconds(int rounds, Work work)
-{
-    return Median(Microseconds(rounds, work));
-}
-
 // Copies the pixels of `source` into `target`, an image of the same size
 // and format, as the paint box's copy to the screen does.
 void CopyInto(QImage& target, const QImage& source);
@@ -63,8 +55,5 @@ private:
     QImage filled_;
     QImage copied_;
 };
-
-// The floor's median microseconds over `rounds`.
-double FloorMicroseconds(QSize size, int rounds);
 
 } // namespace bench
