@@ -76,6 +76,7 @@ void TFInter::listeerstellen()
 void TFInter::Neuwert()
 {
     State.Configuring = true;
+    QString failure;
     try {
         ResetFrame(*this);
         const QString title = TitleList->at(TitleIndex);
@@ -95,10 +96,14 @@ void TFInter::Neuwert()
         }
     } catch (const std::exception& error) {
         // The repaint and the end of the configuration must happen whatever
-        // the script held; the error goes to the report, not further up.
-        ReportError(QString::fromUtf8(error.what()));
+        // the script held; the error goes to the report afterwards, not
+        // further up, since no exception may cross Qt's event loop.
+        failure = QString::fromUtf8(error.what());
     }
     Darstellung();
     State.Configuring = false;
+    if (!failure.isNull()) {
+        ReportError(failure);
+    }
 }
 

@@ -1,5 +1,6 @@
 #include "script_probe.h"
 
+#include "app/error_report.h"
 #include "app/tfinter.h"
 #include "config/lesson_script.h"
 
@@ -26,6 +27,7 @@ private slots:
     void brokenScripts_data();
     void brokenScripts();
     void unclosedTitleBlockIsReportedAtCreation();
+    void failedNeuwertReportsAfterItsRepaint();
 };
 
 void TestScriptFailures::brokenScripts_data()
@@ -97,6 +99,23 @@ void TestScriptFailures::unclosedTitleBlockIsReportedAtCreation()
     window.show();
     QCOMPARE(window.State.Configuring, false);
     QVERIFY(window.Renderings > 0);
+}
+
+// The report of a failed Neuwert comes after the repaint and the end of the
+// configuration, so whatever the report does sees a finished window.
+void TestScriptFailures::failedNeuwertReportsAfterItsRepaint()
+{
+    probe::CollectedReports quiet;
+    TFInter window(QStringList{"[", "T", "[1"});
+    const quint64 before = window.Renderings;
+    window.State.Configuring = true;
+    QList<std::pair<bool, quint64>> seen; // Configuring and Renderings at each report
+    const ErrorReporter previous = SetErrorReporter([&](const QString&) {
+        seen.append({window.State.Configuring, window.Renderings});
+    });
+    window.Neuwert();
+    SetErrorReporter(previous);
+    QCOMPARE(seen, (QList<std::pair<bool, quint64>>{{false, before + 1}}));
 }
 
 QTEST_MAIN(TestScriptFailures)
