@@ -153,8 +153,25 @@ void StringGrid::notePress(const QMouseEvent* event)
     pressedOnCell_ = indexAt(event->position().toPoint()).isValid();
 }
 
+// The old grid selected and clicked with the left button only; the other
+// buttons just take the focus, where Qt would move the current cell.
+bool StringGrid::otherButton(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        return false;
+    }
+    if (event->type() != QEvent::MouseButtonRelease) {
+        setFocus(Qt::MouseFocusReason);
+    }
+    event->accept();
+    return true;
+}
+
 void StringGrid::mousePressEvent(QMouseEvent* event)
 {
+    if (otherButton(event)) {
+        return;
+    }
     notePress(event);
     QTableWidget::mousePressEvent(event);
 }
@@ -163,12 +180,18 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
 // event it is a press like any other.
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    if (otherButton(event)) {
+        return;
+    }
     notePress(event);
     QTableWidget::mouseDoubleClickEvent(event);
 }
 
 void StringGrid::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (otherButton(event)) {
+        return;
+    }
     QTableWidget::mouseReleaseEvent(event);
     const bool click = mouseHeld_ && pressedOnCell_;
     mouseHeld_ = false;

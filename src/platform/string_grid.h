@@ -16,8 +16,8 @@ class StringGridDelegate;
 // below are data rows; columns are 0-based. Cells are addressed as
 // (column, row) like the old grid.
 //
-// The click event follows the old grid: `clicked` is emitted when a mouse
-// button pressed on a data cell is released (the second press of a double
+// The click event follows the old grid: `clicked` is emitted when the left
+// mouse button pressed on a data cell is released (the second press of a double
 // click included), and whenever the current cell moves by keyboard (arrows,
 // Tab, page keys, also out of the cell editor). Writing cells, changing the
 // size and the first current cell that taking the focus picks emit nothing.
@@ -63,6 +63,7 @@ protected:
 private:
     QTableWidgetItem* itemAt(int col, int row) const;
     void notePress(const QMouseEvent* event);
+    bool otherButton(QMouseEvent* event);
 
     StringGridDelegate* delegate_;
     DrawCell drawCell_;

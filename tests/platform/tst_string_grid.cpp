@@ -108,6 +108,8 @@ private slots:
     void clickOnAnotherCellWhileEditingStoresFirst();
     void pressAwayFromTheDataCellsDoesNotClick_data();
     void pressAwayFromTheDataCellsDoesNotClick();
+    void otherButtonsNeitherMoveNorClick_data();
+    void otherButtonsNeitherMoveNorClick();
     void dragAcrossCellsClicksOnceOnRelease();
     void doubleClickOpensTheEditorWithOneClickPerRelease();
     void focusComingByKeyboardDoesNotClick();
@@ -291,6 +293,28 @@ void TestStringGrid::pressAwayFromTheDataCellsDoesNotClick()
     }
     QCOMPARE(host.current(), (Cell{1, 1}));
     QCOMPARE(host.clicks->count(), 0);
+}
+
+void TestStringGrid::otherButtonsNeitherMoveNorClick_data()
+{
+    QTest::addColumn<Qt::MouseButton>("button");
+    QTest::addRow("right") << Qt::RightButton;
+    QTest::addRow("middle") << Qt::MiddleButton;
+}
+
+// A value typed into a cell must not be read back because the learner
+// opened a context click on another cell.
+void TestStringGrid::otherButtonsNeitherMoveNorClick()
+{
+    QFETCH(Qt::MouseButton, button);
+    GridHost host;
+    QVERIFY(host.show());
+    host.clickCell({1, 1});
+    QTest::mouseClick(host.grid->viewport(), button, {}, host.centreOf({4, 3}));
+    QTest::mouseDClick(host.grid->viewport(), button, {}, host.centreOf({4, 3}));
+    QCOMPARE(host.current(), (Cell{1, 1}));
+    QCOMPARE(host.clicks->count(), 0);
+    QVERIFY(host.grid->openEditor() == nullptr);
 }
 
 void TestStringGrid::dragAcrossCellsClicksOnceOnRelease()
