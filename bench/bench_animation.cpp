@@ -74,12 +74,12 @@ void RunEmptyHandler(Count& count)
 // One run of the animation, started and stopped with D2 as the user does.
 void RunAnimation(TFInter& window, Count& count, Count& paints, const bench::PaintCounter& counter)
 {
-    const quint64 renderingsBefore = window.Renderings;
+    const quint64 renderingsBefore = window.Renderings();
     const long long paintsBefore = counter.paints;
     window.D2->click();
     const Elapsed elapsed = RunEventLoop();
     window.D2->click();
-    count.add(static_cast<long long>(window.Renderings - renderingsBefore), elapsed);
+    count.add(static_cast<long long>(window.Renderings() - renderingsBefore), elapsed);
     paints.add(counter.paints - paintsBefore, elapsed);
 }
 

@@ -51,10 +51,10 @@ Medians MedianMove(TFInter& window, bool timePaint)
     const geometry::StoredPoint a = window.State.PointTable[1];
     const QPoint start(a.x + window.State.ShiftX, a.y);
     SendMouse(window.PaintBox1, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
-    if (!window.State.Dragging || window.State.HitIndex != 1) {
+    if (!window.State.Dragging || window.State.HitIndex() != 1) {
         std::printf("the press at (%d, %d) did not pick up A\n", start.x(), start.y());
     }
-    const quint64 renderingsBefore = window.Renderings;
+    const quint64 renderingsBefore = window.Renderings();
     bench::Floor floor(window.PaintBox1->size());
     std::vector<double> moves;
     std::vector<double> floors;
@@ -70,9 +70,9 @@ Medians MedianMove(TFInter& window, bool timePaint)
         floors.insert(floors.end(), blockFloors.begin(), blockFloors.end());
     }
     SendMouse(window.PaintBox1, QEvent::MouseButtonRelease, MoveTo(start, i), Qt::LeftButton, Qt::NoButton);
-    if (window.Renderings - renderingsBefore != quint64(i)) {
+    if (window.Renderings() - renderingsBefore != quint64(i)) {
         std::printf("%d moves gave %llu renderings\n", i,
-                    static_cast<unsigned long long>(window.Renderings - renderingsBefore));
+                    static_cast<unsigned long long>(window.Renderings() - renderingsBefore));
     }
     return {bench::Median(moves), bench::Median(floors)};
 }

@@ -26,14 +26,14 @@ void Measure(QSize size)
     if (!bench::BusiestSceneAt(window, size)) {
         return;
     }
-    QImage screen(window.BackBuffer.size(), QImage::Format_RGB32);
+    QImage screen(window.BackBuffer().size(), QImage::Format_RGB32);
     bench::Floor fillAndCopy(size);
     std::vector<double> frames;
     std::vector<double> floors;
     for (int block = 0; block < Blocks; ++block) {
         const auto blockFrames = bench::Microseconds(Rounds / Blocks, [&] {
             window.Darstellung();
-            bench::CopyInto(screen, window.BackBuffer);
+            bench::CopyInto(screen, window.BackBuffer());
         });
         frames.insert(frames.end(), blockFrames.begin(), blockFrames.end());
         const auto blockFloors = bench::Microseconds(Rounds / Blocks, [&fillAndCopy] { fillAndCopy(); });

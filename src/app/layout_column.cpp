@@ -1,6 +1,7 @@
 // The control column P17: a stack of panels from the top, each shown or
 // hidden by the lesson script; the description P30 fills the rest.
 #include "app/layout_helpers.h"
+#include "app/slider_family.h"
 #include "app/tfinter.h"
 
 #include "platform/controls.h"
@@ -30,24 +31,15 @@ platform::Panel* ColumnPanel(QWidget* parent, const char* name, int height, int 
     return MakePanel(parent, name, Align::Top, QRect(0, 0, ColumnWidth, height), PanelGrey, tab);
 }
 
-// One slider row: text label, value label, slider and spin button, `top`
-// pixels below the panel's top edge.
-struct SliderRow {
-    platform::Label* text;
-    platform::Label* value;
-    platform::TrackBar* slider;
-    platform::SpinButton* spin;
-};
-
-SliderRow MakeSliderRow(QWidget* panel, int top, const char* text, const char* value, const char* slider,
-                        const char* spin, int tab)
+// One row of the slider family: caption, value label, slider and spin
+// button, the row's `top` pixels below its panel's top edge.
+void MakeSliderRow(TFInter& w, const SliderMembers& row)
 {
-    SliderRow row;
-    row.text = MakeLabel(panel, text, 16, top + 2);
-    row.value = MakeLabel(panel, value, 112, top + 2);
-    row.slider = Place(new platform::TrackBar(panel), slider, QRect(12, top + 16, 128, 30), tab);
-    row.spin = Place(new platform::SpinButton(panel), spin, QRect(140, top + 18, 20, 20));
-    return row;
+    QWidget* panel = w.*row.panel;
+    w.*row.caption = MakeLabel(panel, row.captionName, 16, row.top + 2);
+    w.*row.valueLabel = MakeLabel(panel, row.valueLabelName, 112, row.top + 2);
+    w.*row.slider = Place(new platform::TrackBar(panel), row.sliderName, QRect(12, row.top + 16, 128, 30), row.tab);
+    w.*row.spin = Place(new platform::SpinButton(panel), row.spinName, QRect(140, row.top + 18, 20, 20));
 }
 
 platform::Edit* MakeEdit(QWidget* parent, const char* name, const QRect& bounds, int tab)
@@ -81,34 +73,19 @@ void TFInter::CreateColumn()
 void TFInter::CreateSliderPanels()
 {
     P23 = ColumnPanel(P17, "P23", 48, 1);
-    P23->setFont(Verdana(12));
-    SliderRow row = MakeSliderRow(P23, 0, "L2", "L7", "TB1", "s13", 0);
-    L2 = row.text, L7 = row.value, TB1 = row.slider, s13 = row.spin;
+    P24 = ColumnPanel(P17, "P24", 48, 2);
+    P21 = ColumnPanel(P17, "P21", 48, 3);
+    P20 = ColumnPanel(P17, "P20", 201, 4);
+    for (platform::Panel* panel : {P23, P24, P21, P20}) {
+        panel->setFont(Verdana(12));
+    }
+    for (const SliderMembers& row : SliderFamily()) {
+        MakeSliderRow(*this, row);
+    }
     L2->setAutoFillBackground(true);
     QPalette grey = L2->palette();
     grey.setColor(QPalette::Window, PanelGrey);
     L2->setPalette(grey);
-
-    P24 = ColumnPanel(P17, "P24", 48, 2);
-    P24->setFont(Verdana(12));
-    row = MakeSliderRow(P24, 0, "L3", "L8", "TB2", "s15", 0);
-    L3 = row.text, L8 = row.value, TB2 = row.slider, s15 = row.spin;
-
-    P21 = ColumnPanel(P17, "P21", 48, 3);
-    P21->setFont(Verdana(12));
-    row = MakeSliderRow(P21, 0, "L9", "L10", "TB3", "Rx3", 0);
-    L9 = row.text, L10 = row.value, TB3 = row.slider, Rx3 = row.spin;
-
-    P20 = ColumnPanel(P17, "P20", 201, 4);
-    P20->setFont(Verdana(12));
-    row = MakeSliderRow(P20, 0, "L11", "L12", "TB4", "Rx4", 0);
-    L11 = row.text, L12 = row.value, TB4 = row.slider, Rx4 = row.spin;
-    row = MakeSliderRow(P20, 48, "L14", "L15", "TB6", "Rx5", 1);
-    L14 = row.text, L15 = row.value, TB6 = row.slider, Rx5 = row.spin;
-    row = MakeSliderRow(P20, 96, "L17", "L18", "TB7", "Rx6", 2);
-    L17 = row.text, L18 = row.value, TB7 = row.slider, Rx6 = row.spin;
-    row = MakeSliderRow(P20, 144, "tb8x", "tb8y", "TB8", "Rx8", 3);
-    tb8x = row.text, tb8y = row.value, TB8 = row.slider, Rx8 = row.spin;
 }
 
 void TFInter::CreateOptionPanels()

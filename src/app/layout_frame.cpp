@@ -9,6 +9,7 @@
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "platform/timer.h"
+#include "table/table_shape.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -103,15 +104,15 @@ void TFInter::CreateDrawingArea()
 {
     PaintBox1 = Place(new platform::PaintBox(P12), "PaintBox1", QRect(0, 0, 826, 672));
     platform::SetAlign(PaintBox1, Align::Client);
-    PaintBox1->setImage(&BackBuffer);
+    PaintBox1->setImage(&SceneRenderer.backBuffer());
 
     P18 = MakePanel(P12, "P18", Align::Bottom, QRect(0, 554, 826, 118), PanelGrey, 0);
     SG1 = Place(new platform::StringGrid(P18), "SG1", QRect(12, 6, 661, 105), 0);
     SG1->setFrameShape(QFrame::NoFrame);
     SG1->setFont(Verdana(11));
     layout::SetBaseColour(SG1, PanelGrey);
-    SG1->setColCount(9);
-    SG1->setRowCountWithHeading(6);
+    SG1->setColCount(table::ColumnCount);
+    SG1->setRowCountWithHeading(table::RowCount);
     SG1->setDefaultColWidth(70);
     SG1->setDefaultRowHeight(16);
     L20 = layout::MakeLabel(P18, "L20", 678, 8,

@@ -15,11 +15,17 @@ struct SharedState {
     SharedState& operator=(const SharedState&) = delete;
 
     int32_t TopicNumber = 0; // section number of the lesson in the script
-    // One storage cell with two roles that never overlap: the next script
-    // line while the window configures itself, and the table index of the
-    // point picked by the last press between a press and its release.
-    int32_t ScriptPos = 0;
-    int32_t& HitIndex = ScriptPos;
+
+    // One storage cell with two roles that never overlap. The script is
+    // read only while the window configures itself; the pointer handlers
+    // write the cell at a press that picks a point and read it only until
+    // the button comes up. A resize during a drag rewrites it through the
+    // script, so a move checks the index before it uses it.
+    int32_t& ScriptPos() { return scriptPosOrHitIndex_; } // next script line to read
+    int32_t ScriptPos() const { return scriptPosOrHitIndex_; }
+    int32_t& HitIndex() { return scriptPosOrHitIndex_; } // table index picked by the last press
+    int32_t HitIndex() const { return scriptPosOrHitIndex_; }
+
     QString LastTitle;        // title the control column was last configured for
     bool Configuring = false; // the window is configuring itself
     bool DrawReady = true;    // the button D1 is idle
@@ -46,4 +52,7 @@ struct SharedState {
 
     // Stored pixel of world 0 on both axes.
     int32_t Origin() const { return geometry::OriginFor(ScaleFactor); }
+
+private:
+    int32_t scriptPosOrHitIndex_ = 0;
 };

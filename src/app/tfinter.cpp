@@ -48,7 +48,7 @@ TFInter::~TFInter()
 
 void TFInter::FormCreate()
 {
-    BackBuffer = QImage(0, 0, QImage::Format_RGB32);
+    // The back buffer lives in SceneRenderer, with the window.
     TitleList = std::make_unique<platform::StringList>();
     TitleList->setSorted(true);
     State.Configuring = true;
@@ -84,7 +84,7 @@ void TFInter::FormDestroy()
 {
     TitleList.reset();
     ScriptLines.reset();
-    BackBuffer = QImage();
+    SceneRenderer = geometry::Renderer();
     State.LastTitle.clear();
 }
 

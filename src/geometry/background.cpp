@@ -6,51 +6,48 @@
 
 namespace geometry {
 
-void DrawBackground(const RenderContext& context, BackgroundLayers layers)
+void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec)
 {
-    platform::Canvas& canvas = context.canvas;
     canvas.setBrushColour(platform::colour::White);
     canvas.setPenColour(platform::colour::Black);
     canvas.setPenWidth(1);
     canvas.setPenStyle(platform::PenStyle::Solid);
     // The outline of this rectangle falls just outside the panel.
-    canvas.rectangle(-1, -1, context.panelWidth + 1, context.panelHeight + 1);
+    canvas.rectangle(-1, -1, spec.frame.panelWidth + 1, spec.frame.panelHeight + 1);
     canvas.setFont(platform::CanvasFont{});
-    if (layers.coarseGrid) {
-        DrawCoarseGrid(context);
+    if (spec.layers.coarseGrid) {
+        DrawCoarseGrid(canvas, spec.frame);
     }
-    if (layers.fineGrid) {
-        DrawFineGrid(context);
+    if (spec.layers.fineGrid) {
+        DrawFineGrid(canvas, spec.frame);
     }
-    if (layers.axes) {
-        DrawAxes(context);
+    if (spec.layers.axes) {
+        DrawAxes(canvas, spec.frame);
     }
 }
 
-void BackgroundCache::draw(const RenderContext& context, BackgroundLayers layers)
+void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
 {
-    platform::Canvas& canvas = context.canvas;
     QImage& image = canvas.image();
-    const Key key{image.size(),         image.format(),      canvas.state(), context.panelWidth, context.panelHeight,
-                  context.paintWidth,   context.paintHeight, context.Origin, context.AxisX,      layers};
-    const bool untouched = key_ == key && finishedImage_ == image.cacheKey();
-    finishedImage_.reset();
+    const bool sameSpec = spec_ == spec && pixels_.size() == image.size();
+    const bool untouched = sameSpec && imageHoldsLastRendering_;
+    imageHoldsLastRendering_ = false;
     canvas.setUndoLog(nullptr);
     changed_ = untouched ? drawnOver_.bounds() : image.rect();
     if (untouched) {
         drawnOver_.restore(reinterpret_cast<QRgb*>(image.bits()));
         canvas.setState(stateAfter_);
-    } else if (key_ == key) {
+    } else if (sameSpec) {
         if (!image.isNull()) {
             std::memcpy(image.bits(), pixels_.constBits(), size_t(pixels_.sizeInBytes()));
         }
         canvas.setState(stateAfter_);
     } else {
-        key_.reset();
-        DrawBackground(context, layers);
+        spec_.reset();
+        DrawBackground(canvas, spec);
         pixels_ = image.copy();
         stateAfter_ = canvas.state();
-        key_ = key;
+        spec_ = spec;
     }
     drawnOver_.clear();
     canvas.setUndoLog(&drawnOver_);
@@ -60,7 +57,7 @@ void BackgroundCache::finish(platform::Canvas& canvas)
 {
     canvas.setUndoLog(nullptr);
     changed_ |= drawnOver_.bounds();
-    finishedImage_ = canvas.image().cacheKey();
+    imageHoldsLastRendering_ = true;
 }
 
 } // namespace geometry

@@ -18,26 +18,38 @@ struct BackgroundLayers {
     friend bool operator==(const BackgroundLayers&, const BackgroundLayers&) = default;
 };
 
-// Paints the whole canvas white, sets up the pen (black, width 1, solid),
+// Everything the background's drawing reads besides the canvas it draws on.
+// It is also the key of the cached background: what is not in here cannot
+// change the background's pixels.
+struct BackgroundSpec {
+    SceneFrame frame;
+    BackgroundLayers layers;
+    friend bool operator==(const BackgroundSpec&, const BackgroundSpec&) = default;
+};
+
+// Paints the whole panel white, sets up the pen (black, width 1, solid),
 // brush and font ("Verdana", 10 points, black) a rendering starts from, and
 // draws the grids and the axes that are shown, coarse grid first.
-void DrawBackground(const RenderContext& context, BackgroundLayers layers);
+void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec);
 
 // The background of the last rendering, kept so that the next one with the
-// same sizes, frame and layers need not draw hundreds of grid lines and
-// numbers again. When the image still holds the last rendering untouched,
-// only the pixels drawn over the background are put back, from an undo log
-// of that rendering; otherwise the whole background is copied in one
-// piece. Either way the image and the canvas state come out exactly as
-// DrawBackground leaves them.
+// same spec need not draw hundreds of grid lines and numbers again. While
+// the image still holds the last rendering, only the pixels drawn over the
+// background are put back, from an undo log of that rendering; after
+// invalidate() the whole background is copied in one piece. Either way the
+// image and the canvas state come out exactly as DrawBackground leaves them.
 class BackgroundCache {
 public:
-    // Puts the background into the canvas and starts keeping what the rest
-    // of the rendering draws over; all of it must be drawn through this
-    // canvas.
-    void draw(const RenderContext& context, BackgroundLayers layers);
+    // Puts the background into the canvas, which starts from the default
+    // state on an image of the panel's size, and starts keeping what the
+    // rest of the rendering draws over; all of it must be drawn through
+    // this canvas.
+    void lay(platform::Canvas& canvas, const BackgroundSpec& spec);
     // The rendering is complete; stops keeping.
     void finish(platform::Canvas& canvas);
+    // The image was written outside a rendering: the next rendering cannot
+    // put back pixels from the log and copies the whole background instead.
+    void invalidate() { imageHoldsLastRendering_ = false; }
 
     // Where the last rendering changed the image (image pixels): the pixels
     // put back and the pixels drawn over the background, or the whole image
@@ -46,23 +58,12 @@ public:
     QRect changedArea() const { return changed_; }
 
 private:
-    struct Key {
-        QSize imageSize;
-        QImage::Format format = QImage::Format_Invalid;
-        platform::CanvasState stateBefore;
-        int32_t panelWidth, panelHeight, paintWidth, paintHeight, origin, axisX;
-        BackgroundLayers layers;
-        friend bool operator==(const Key&, const Key&) = default;
-    };
-
-    std::optional<Key> key_;
+    std::optional<BackgroundSpec> spec_;
     QImage pixels_;
     platform::CanvasState stateAfter_;
     platform::UndoLog drawnOver_; // what the last rendering drew over
     QRect changed_;
-    // The image's cacheKey when the last rendering finished: Qt changes it
-    // whenever the pixels are opened for writing.
-    std::optional<qint64> finishedImage_;
+    bool imageHoldsLastRendering_ = false;
 };
 
 } // namespace geometry

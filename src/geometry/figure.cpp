@@ -1,5 +1,6 @@
 #include "geometry/figure.h"
 
+#include "geometry/labels.h"
 #include "geometry/outline.h"
 #include "geometry/primitives.h"
 #include "platform/canvas.h"
@@ -8,66 +9,57 @@ namespace geometry {
 
 namespace {
 
-QString Letter(int i)
-{
-    return QString(QChar(64 + i));
-}
-
 // Each marker filled in the set's colour, its label 4 pixels right of and
 // below the centre on a white box that hides what lies under it.
-template <class Position>
 void MarkSet(const RenderContext& context, int32_t count, QRgb fill, void (*mark)(const RenderContext&, int),
-             Position position, QString (*label)(int))
+             const FigurePoints& points, const QString& (*label)(int))
 {
     for (int i = 1; i <= count; ++i) {
-        const StoredPoint at = position(i);
+        const StoredPoint at = points[size_t(i)];
         context.canvas.setBrushColour(fill);
         mark(context, i);
         context.canvas.setBrushColour(platform::colour::White);
-        DrawLabel(context, at.x + 4, at.y + 4, label(i));
+        DrawLabel(context, {at.x + 4, at.y + 4}, label(i));
     }
 }
 
-void MarkCentre(const RenderContext& context, StoredPoint centre, const QString& label)
+void MarkCentre(const RenderContext& context, int entry)
 {
+    const StoredPoint centre = context.table[size_t(entry)];
     context.canvas.setBrushColour(platform::colour::Yellow);
-    DrawMarker(context, centre.x + context.ShiftX(), centre.y);
+    DrawMarker(context.canvas, ToPaint(centre, context.ShiftX()));
     context.canvas.setBrushColour(platform::colour::White);
-    DrawLabel(context, centre.x + 4, centre.y + 4, label);
+    DrawLabel(context, {centre.x + 4, centre.y + 4}, PointLabel(entry));
 }
 
 void ShiftedArrow(const RenderContext& context, StoredPoint from, StoredPoint to)
 {
-    const int32_t shift = context.ShiftX();
-    DrawArrow(context, from.x + shift, from.y, to.x + shift, to.y);
+    DrawArrow(context.canvas, ToPaint(from, context.ShiftX()), ToPaint(to, context.ShiftX()));
 }
 
-// Images in S, and with the second reflection their images in T, each with
-// its mirror line (an arrow through the centre) while CB1 is ticked.
-void ReflectAll(RenderContext& context, int32_t count)
+// Arrows from each point through its centre to its image, while CB1 is
+// ticked: through S to the images, and through T to the second images.
+void DrawMirrorLines(const RenderContext& context, int32_t count)
 {
-    const PointTable& table = context.table;
-    for (int i = 1; i <= count; ++i) {
-        context.ImagePoints[size_t(i)] = Reflect(table[size_t(i)], table[IndexS]);
-        if (context.mirrorLines) {
-            ShiftedArrow(context, table[size_t(i)], context.ImagePoints[size_t(i)]);
-        }
+    if (!context.options.mirrorLines) {
+        return;
     }
-    if (!context.secondReflection) {
+    const FigureImages& images = context.images;
+    for (int i = 1; i <= count; ++i) {
+        ShiftedArrow(context, context.table[size_t(i)], images.ImagePoints[size_t(i)]);
+    }
+    if (!context.options.secondReflection) {
         return;
     }
     for (int i = 1; i <= count; ++i) {
-        context.SecondImagePoints[size_t(i)] = Reflect(context.ImagePoints[size_t(i)], table[IndexT]);
-        if (context.mirrorLines) {
-            ShiftedArrow(context, context.ImagePoints[size_t(i)], context.SecondImagePoints[size_t(i)]);
-        }
+        ShiftedArrow(context, images.ImagePoints[size_t(i)], images.SecondImagePoints[size_t(i)]);
     }
 }
 
 void DrawOutlines(const RenderContext& context, int32_t count)
 {
     const auto edges = OutlineEdges(count);
-    if (context.secondReflection) {
+    if (context.options.secondReflection) {
         for (const auto& [i, j] : edges) {
             DrawSecondImageEdge(context, i, j);
         }
@@ -86,47 +78,53 @@ void DrawTranslation(const RenderContext& context, int32_t count)
 {
     context.canvas.setPenColour(platform::colour::Red);
     for (int i = 1; i <= count; ++i) {
-        ShiftedArrow(context, context.table[size_t(i)], context.SecondImagePoints[size_t(i)]);
+        ShiftedArrow(context, context.table[size_t(i)], context.images.SecondImagePoints[size_t(i)]);
     }
     context.canvas.setPenColour(platform::colour::Black);
 }
 
+// The user points as a set numbered like the images.
+FigurePoints UserPoints(const PointTable& table)
+{
+    FigurePoints points{};
+    for (int i = 1; i <= MaxPoints; ++i) {
+        points[size_t(i)] = table[size_t(i)];
+    }
+    return points;
+}
+
 } // namespace
 
-QString PointLabel(int i)
+FigureImages ReflectFigure(const PointTable& table, int32_t pointCount, bool secondReflection)
 {
-    return Letter(i);
+    FigureImages images;
+    for (int i = 1; i <= pointCount; ++i) {
+        images.ImagePoints[size_t(i)] = Reflect(table[size_t(i)], table[IndexS]);
+        if (secondReflection) {
+            images.SecondImagePoints[size_t(i)] = Reflect(images.ImagePoints[size_t(i)], table[IndexT]);
+        }
+    }
+    return images;
 }
 
-QString ImageLabel(int i)
-{
-    return Letter(i) + QLatin1Char('\'');
-}
-
-QString SecondImageLabel(int i)
-{
-    return Letter(i) + QLatin1Char('"');
-}
-
-void DrawFigure(RenderContext& context, int32_t pointCount)
+void DrawFigure(const RenderContext& context, int32_t pointCount)
 {
     Q_ASSERT(pointCount >= 0 && pointCount <= MaxPoints);
-    ReflectAll(context, pointCount);
+    const FigureOptions& options = context.options;
+    DrawMirrorLines(context, pointCount);
     DrawOutlines(context, pointCount);
-    if (context.secondReflection) {
-        MarkSet(context, pointCount, platform::colour::Blue, MarkSecondImage,
-                [&](int i) { return context.SecondImagePoints[size_t(i)]; }, SecondImageLabel);
+    if (options.secondReflection) {
+        MarkSet(context, pointCount, platform::colour::Blue, MarkSecondImage, context.images.SecondImagePoints,
+                SecondImageLabel);
     }
-    MarkSet(context, pointCount, platform::colour::Green, MarkImage,
-            [&](int i) { return context.ImagePoints[size_t(i)]; }, ImageLabel);
-    if (context.secondReflection && context.showTranslation && pointCount > 0) {
+    MarkSet(context, pointCount, platform::colour::Green, MarkImage, context.images.ImagePoints, ImageLabel);
+    if (options.secondReflection && options.showTranslation && pointCount > 0) {
         DrawTranslation(context, pointCount);
     }
-    MarkSet(context, pointCount, platform::colour::Red, MarkPoint,
-            [&](int i) { return context.table[size_t(i)]; }, PointLabel);
-    MarkCentre(context, context.table[IndexS], QStringLiteral("S"));
-    if (context.secondReflection) {
-        MarkCentre(context, context.table[IndexT], QStringLiteral("T"));
+    MarkSet(context, pointCount, platform::colour::Red, MarkPoint, UserPoints(context.table), PointLabel);
+    MarkCentre(context, IndexS);
+    if (options.secondReflection) {
+        MarkCentre(context, IndexT);
     }
 }
 

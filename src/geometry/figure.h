@@ -2,24 +2,17 @@
 
 #include "geometry/render_context.h"
 
-#include <QString>
-
 #include <cstdint>
 
 namespace geometry {
 
-// The label of user point i (1 to 8): "A" to "H".
-QString PointLabel(int i);
-// The label of its image: "A'".
-QString ImageLabel(int i);
-// The label of its second image, with one straight double quote: "A\"".
-QString SecondImageLabel(int i);
+// The images of the first pointCount user points in S and, with the second
+// reflection, their images in T (stored pixels, exact: 2S - P, 2T - P').
+FigureImages ReflectFigure(const PointTable& table, int32_t pointCount, bool secondReflection);
 
-// The point-reflection figure over the background: the images of the first
-// pointCount user points in S (and, with the second reflection, in T) are
-// computed into the context, then mirror lines, outlines, translation
-// arrows, markers and labels are drawn, bottom layer first. Leaves the pen
-// black.
-void DrawFigure(RenderContext& context, int32_t pointCount);
+// The point-reflection figure over the background, from the images in the
+// context: mirror lines, outlines, translation arrows, markers and labels,
+// bottom layer first. Leaves the pen black.
+void DrawFigure(const RenderContext& context, int32_t pointCount);
 
 } // namespace geometry

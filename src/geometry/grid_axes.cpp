@@ -11,71 +11,73 @@ namespace {
 constexpr int32_t CoarseStep = 50;
 constexpr int32_t FineStep = 10;
 
-void Columns(const RenderContext& context, int32_t step)
+void Columns(platform::Canvas& canvas, const SceneFrame& frame, int32_t step)
 {
-    for (const int32_t x : GridLines(GridPhase(context.Origin), step, context.paintWidth)) {
-        DrawLine(context, x, 1, x, context.paintHeight);
+    for (const int32_t x : GridLines(GridPhase(frame.Origin), step, frame.paintWidth)) {
+        DrawLine(canvas, {x, 1}, {x, frame.paintHeight});
     }
 }
 
-void Rows(const RenderContext& context, int32_t step)
+void Rows(platform::Canvas& canvas, const SceneFrame& frame, int32_t step)
 {
-    for (const int32_t y : GridLines(GridPhase(context.Origin), step, context.paintHeight)) {
-        DrawLine(context, 1, y, context.paintWidth, y);
+    for (const int32_t y : GridLines(GridPhase(frame.Origin), step, frame.paintHeight)) {
+        DrawLine(canvas, {1, y}, {frame.paintWidth, y});
     }
+}
+
+PaintPoint At(QPoint p)
+{
+    return {p.x(), p.y()};
 }
 
 } // namespace
 
-void DrawCoarseGrid(const RenderContext& context)
+void DrawCoarseGrid(platform::Canvas& canvas, const SceneFrame& frame)
 {
-    platform::Canvas& canvas = context.canvas;
     canvas.setPenColour(platform::colour::Silver);
     canvas.setPenStyle(platform::PenStyle::Dotted);
-    Columns(context, CoarseStep);
-    Rows(context, CoarseStep);
+    Columns(canvas, frame, CoarseStep);
+    Rows(canvas, frame, CoarseStep);
     canvas.setPenStyle(platform::PenStyle::Solid);
     canvas.setPenColour(platform::colour::Black);
 }
 
-void DrawFineGrid(const RenderContext& context)
+void DrawFineGrid(platform::Canvas& canvas, const SceneFrame& frame)
 {
-    platform::Canvas& canvas = context.canvas;
     canvas.setPenColour(platform::colour::PaleCyan);
-    Columns(context, FineStep);
+    Columns(canvas, frame, FineStep);
     canvas.setPenColour(platform::colour::LightCyan);
-    Columns(context, CoarseStep);
+    Columns(canvas, frame, CoarseStep);
     canvas.setPenColour(platform::colour::PaleCyan);
-    Rows(context, FineStep);
+    Rows(canvas, frame, FineStep);
     canvas.setPenColour(platform::colour::LightCyan);
-    Rows(context, CoarseStep);
+    Rows(canvas, frame, CoarseStep);
     canvas.setPenColour(platform::colour::Black);
 }
 
-void DrawAxes(const RenderContext& context)
+void DrawAxes(platform::Canvas& canvas, const SceneFrame& frame)
 {
-    platform::Canvas& canvas = context.canvas;
-    const int32_t width = context.paintWidth;
-    const int32_t height = context.paintHeight;
+    const int32_t width = frame.paintWidth;
+    const int32_t height = frame.paintHeight;
     canvas.setPenColour(platform::colour::Black);
-    DrawArrow(context, 10, context.Origin, width - 20, context.Origin);
-    canvas.textOut(width - 30, context.Origin - 25, QStringLiteral("x"));
-    DrawTicks(context);
-    DrawArrow(context, context.AxisX, height - 20, context.AxisX, 20);
-    canvas.textOut(context.AxisX - 15, 10, QStringLiteral("y"));
+    DrawArrow(canvas, {10, frame.Origin}, {width - 20, frame.Origin});
+    canvas.textOut(width - 30, frame.Origin - 25, QStringLiteral("x"));
+    DrawTicks(canvas, frame);
+    DrawArrow(canvas, {frame.AxisX, height - 20}, {frame.AxisX, 20});
+    canvas.textOut(frame.AxisX - 15, 10, QStringLiteral("y"));
     canvas.setPenColour(platform::colour::Black);
 }
 
-void DrawTicks(const RenderContext& context)
+void DrawTicks(platform::Canvas& canvas, const SceneFrame& frame)
 {
-    const auto ticks = AxisTicks(context.panelWidth, context.panelHeight, context.Origin, context.AxisX);
+    const auto ticks = AxisTicks(frame.panelWidth, frame.panelHeight, frame.Origin, frame.AxisX);
     for (const Tick& tick : ticks) {
         if (tick.number > 0) {
-            DrawNumber(context, tick.textAt.x(), tick.textAt.y(), tick.number);
+            DrawNumber(canvas, At(tick.textAt), tick.number);
         } else {
-            context.canvas.textOut(tick.textAt.x(), tick.textAt.y(), QStringLiteral("-") + QString::number(-tick.number));
+            canvas.textOut(tick.textAt.x(), tick.textAt.y(), QStringLiteral("-") + QString::number(-tick.number));
         }
-        DrawLine(context, tick.markFrom.x(), tick.markFrom.y(), tick.markTo.x(), tick.markTo.y());
+        DrawLine(canvas, At(tick.markFrom), At(tick.markTo));
     }
 }
 

@@ -1,16 +1,11 @@
 #pragma once
 
+#include "geometry/coordinates.h"
+
 #include <array>
 #include <cstdint>
 
 namespace geometry {
-
-// A point in stored pixels: paint-box x minus the shift, paint-box y.
-struct StoredPoint {
-    int32_t x = 0;
-    int32_t y = 0;
-    friend bool operator==(const StoredPoint&, const StoredPoint&) = default;
-};
 
 constexpr int PointTableSize = 61;
 constexpr int IndexS = 0;    // the centre S

@@ -11,35 +11,23 @@ namespace {
 
 constexpr int32_t MarkerRadius = 4;
 
-void ShiftedLineBetween(const RenderContext& context, StoredPoint from, StoredPoint to)
-{
-    DrawShiftedLine(context, from.x, from.y, to.x, to.y);
-}
-
 void ShiftedMarker(const RenderContext& context, StoredPoint at)
 {
     context.canvas.setPenColour(platform::colour::Black);
-    DrawMarker(context, at.x + context.ShiftX(), at.y);
+    DrawMarker(context.canvas, ToPaint(at, context.ShiftX()));
 }
 
 } // namespace
 
-void DrawLine(const RenderContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void DrawLine(platform::Canvas& canvas, PaintPoint from, PaintPoint to)
 {
-    context.canvas.line(x1, y1, x2, y2);
+    canvas.line(from.x, from.y, to.x, to.y);
 }
 
-void DrawShiftedLine(const RenderContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to)
 {
-    const int32_t shift = context.ShiftX();
-    context.canvas.line(x1 + shift, y1, x2 + shift, y2);
-}
-
-void DrawArrow(const RenderContext& context, int32_t a, int32_t b, int32_t c, int32_t d)
-{
-    platform::Canvas& canvas = context.canvas;
-    canvas.line(a, b, c, d);
-    const auto head = ArrowHeadFor({a, b}, {c, d});
+    DrawLine(canvas, from, to);
+    const auto head = ArrowHeadFor({from.x, from.y}, {to.x, to.y});
     if (!head) {
         return;
     }
@@ -50,37 +38,45 @@ void DrawArrow(const RenderContext& context, int32_t a, int32_t b, int32_t c, in
     canvas.setBrushStyle(platform::BrushStyle::Clear);
 }
 
-void DrawNumber(const RenderContext& context, int32_t x, int32_t y, int32_t n)
+void DrawNumber(platform::Canvas& canvas, PaintPoint at, int32_t n)
 {
-    context.canvas.textOut(x, y, QString::number(n));
+    canvas.textOut(at.x, at.y, QString::number(n));
 }
 
-void DrawLabel(const RenderContext& context, int32_t x, int32_t y, const QString& text)
+void DrawMarker(platform::Canvas& canvas, PaintPoint centre)
 {
-    context.canvas.textOut(x + context.ShiftX(), y, text);
+    canvas.ellipse(centre.x - MarkerRadius, centre.y - MarkerRadius, centre.x + MarkerRadius + 1,
+                   centre.y + MarkerRadius + 1);
 }
 
-void DrawMarker(const RenderContext& context, int32_t x, int32_t y)
+void DrawShiftedLine(const RenderContext& context, StoredPoint from, StoredPoint to)
 {
-    context.canvas.ellipse(x - MarkerRadius, y - MarkerRadius, x + MarkerRadius + 1, y + MarkerRadius + 1);
+    DrawLine(context.canvas, ToPaint(from, context.ShiftX()), ToPaint(to, context.ShiftX()));
+}
+
+void DrawLabel(const RenderContext& context, StoredPoint at, const QString& text)
+{
+    const PaintPoint cell = ToPaint(at, context.ShiftX());
+    context.canvas.textOut(cell.x, cell.y, text);
 }
 
 void DrawPointEdge(const RenderContext& context, int i, int j)
 {
     context.canvas.setPenColour(platform::colour::Black);
-    ShiftedLineBetween(context, context.table[size_t(i)], context.table[size_t(j)]);
+    DrawShiftedLine(context, context.table[size_t(i)], context.table[size_t(j)]);
 }
 
 void DrawImageEdge(const RenderContext& context, int i, int j)
 {
     context.canvas.setPenColour(platform::colour::Blue);
-    ShiftedLineBetween(context, context.ImagePoints[size_t(i)], context.ImagePoints[size_t(j)]);
+    DrawShiftedLine(context, context.images.ImagePoints[size_t(i)], context.images.ImagePoints[size_t(j)]);
 }
 
 void DrawSecondImageEdge(const RenderContext& context, int i, int j)
 {
     context.canvas.setPenColour(platform::colour::Blue);
-    ShiftedLineBetween(context, context.SecondImagePoints[size_t(i)], context.SecondImagePoints[size_t(j)]);
+    DrawShiftedLine(context, context.images.SecondImagePoints[size_t(i)],
+                    context.images.SecondImagePoints[size_t(j)]);
 }
 
 void MarkPoint(const RenderContext& context, int i)
@@ -90,12 +86,12 @@ void MarkPoint(const RenderContext& context, int i)
 
 void MarkImage(const RenderContext& context, int i)
 {
-    ShiftedMarker(context, context.ImagePoints[size_t(i)]);
+    ShiftedMarker(context, context.images.ImagePoints[size_t(i)]);
 }
 
 void MarkSecondImage(const RenderContext& context, int i)
 {
-    ShiftedMarker(context, context.SecondImagePoints[size_t(i)]);
+    ShiftedMarker(context, context.images.SecondImagePoints[size_t(i)]);
 }
 
 } // namespace geometry

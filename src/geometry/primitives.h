@@ -1,36 +1,43 @@
 #pragma once
 
+#include "geometry/coordinates.h"
 #include "geometry/render_context.h"
 
 #include <QString>
 
 #include <cstdint>
 
-// The small drawing operations the picture is made of. They draw onto the
-// context's canvas and leave its pen, brush and font as stated; later steps
-// of a rendering rely on that. Coordinates are paint-box pixels unless
-// marked as stored, where ShiftX is added to x.
+namespace platform {
+class Canvas;
+}
+
+// The small drawing operations the picture is made of. They leave the
+// canvas's pen, brush and font as stated; later steps of a rendering rely on
+// that. The operations that take paint-box points draw them as they are and
+// need only a canvas; those that take stored points add the rendering's
+// ShiftX to x and so need its context.
 namespace geometry {
 
-// A line with the current pen, up to, not including, (x2, y2).
-void DrawLine(const RenderContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// A line with the current pen, up to, not including, `to`.
+void DrawLine(platform::Canvas& canvas, PaintPoint from, PaintPoint to);
+
+// A shaft from `from` to `to` and a head filled in the pen colour at `to`.
+// Leaves the pen width 1 and the brush clear; with coinciding ends there is
+// no head and the brush is left alone.
+void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to);
+
+// The decimal text of n with its cell's top-left corner at `at`.
+void DrawNumber(platform::Canvas& canvas, PaintPoint at, int32_t n);
+
+// A circle 9 pixels across centred on `centre`, with the current pen and
+// brush.
+void DrawMarker(platform::Canvas& canvas, PaintPoint centre);
 
 // A line between two stored points.
-void DrawShiftedLine(const RenderContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void DrawShiftedLine(const RenderContext& context, StoredPoint from, StoredPoint to);
 
-// A shaft from (a, b) to (c, d) and a head filled in the pen colour at
-// (c, d). Leaves the pen width 1 and the brush clear; with coinciding ends
-// there is no head and the brush is left alone.
-void DrawArrow(const RenderContext& context, int32_t a, int32_t b, int32_t c, int32_t d);
-
-// The decimal text of n with its cell's top-left corner at (x, y).
-void DrawNumber(const RenderContext& context, int32_t x, int32_t y, int32_t n);
-
-// The text with its cell's top-left corner at the stored point (x, y).
-void DrawLabel(const RenderContext& context, int32_t x, int32_t y, const QString& text);
-
-// A circle 9 pixels across centred on (x, y), with the current pen and brush.
-void DrawMarker(const RenderContext& context, int32_t x, int32_t y);
+// The text with its cell's top-left corner at the stored point `at`.
+void DrawLabel(const RenderContext& context, StoredPoint at, const QString& text);
 
 // Black line between PointTable entries i and j.
 void DrawPointEdge(const RenderContext& context, int i, int j);

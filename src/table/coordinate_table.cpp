@@ -1,6 +1,7 @@
 #include "table/coordinate_table.h"
 
 #include "geometry/frame.h"
+#include "geometry/labels.h"
 #include "table/number_text.h"
 
 #include <algorithm>
@@ -8,9 +9,6 @@
 namespace table {
 
 namespace {
-// At most five images fit into the third group.
-constexpr int ImageRows = 5;
-
 void WritePoint(DataTexts& texts, CellAddress label, const QString& name, geometry::StoredPoint point,
                 int32_t origin)
 {
@@ -19,17 +17,9 @@ void WritePoint(DataTexts& texts, CellAddress label, const QString& name, geomet
     texts.at(label.col + 2, label.row) = StoredYText(point.y, origin);
 }
 
-const std::array<QString, geometry::MaxPoints + 1> PointNames{
-    QString(),          QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C"), QStringLiteral("D"),
-    QStringLiteral("E"), QStringLiteral("F"), QStringLiteral("G"), QStringLiteral("H")};
-const std::array<QString, ImageRows + 1> ImageNames{QString(),           QStringLiteral("A'"), QStringLiteral("B'"),
-                                                    QStringLiteral("C'"), QStringLiteral("D'"), QStringLiteral("E'")};
-
-// Label cell of user point i (1 to 8): A to C under S and T in the first
-// group, D to H in the second.
-CellAddress LabelCellOfPoint(int i)
+void WriteEntry(DataTexts& texts, const geometry::PointTable& table, int entry, int32_t origin)
 {
-    return i <= 3 ? CellAddress{0, i + 2} : CellAddress{3, i - 3};
+    WritePoint(texts, LabelCellOf(entry), geometry::PointLabel(entry), table[size_t(entry)], origin);
 }
 } // namespace
 
@@ -37,34 +27,16 @@ DataTexts FillTexts(const geometry::PointTable& table, int32_t pointCount, int32
                     const geometry::FigurePoints& images)
 {
     DataTexts texts;
-    WritePoint(texts, {0, 1}, QStringLiteral("S"), table[geometry::IndexS], origin);
-    WritePoint(texts, {0, 2}, QStringLiteral("T"), table[geometry::IndexT], origin);
+    WriteEntry(texts, table, geometry::IndexS, origin);
+    WriteEntry(texts, table, geometry::IndexT, origin);
     const int count = std::clamp(int(pointCount), 0, geometry::MaxPoints);
     for (int i = 1; i <= count; ++i) {
-        WritePoint(texts, LabelCellOfPoint(i), PointNames[size_t(i)], table[size_t(i)], origin);
-        if (i <= ImageRows) {
-            WritePoint(texts, {6, i}, ImageNames[size_t(i)], images[size_t(i)], origin);
+        WriteEntry(texts, table, i, origin);
+        if (i <= ImageCount) {
+            WritePoint(texts, ImageLabelCellOf(i), geometry::ImageLabel(i), images[size_t(i)], origin);
         }
     }
     return texts;
-}
-
-bool IsTypedColumn(int col)
-{
-    return col == 1 || col == 2 || col == 4 || col == 5;
-}
-
-CellAddress XCellOf(int position)
-{
-    return position <= 4 ? CellAddress{1, position + 1} : CellAddress{4, position - 4};
-}
-
-int EntryOf(int position)
-{
-    if (position == 0) {
-        return geometry::IndexS;
-    }
-    return position == 1 ? geometry::IndexT : position - 1;
 }
 
 ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed, int32_t origin)

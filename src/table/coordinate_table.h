@@ -2,6 +2,7 @@
 
 #include "geometry/point_table.h"
 #include "geometry/render_context.h"
+#include "table/table_shape.h"
 
 #include <QList>
 #include <QString>
@@ -14,15 +15,6 @@
 // what a read-back takes from it. Cells are addressed (column, row) like the
 // grid, row 0 being the heading row.
 namespace table {
-
-constexpr int ColumnCount = 9;    // three groups of label, x and y
-constexpr int DataRowCount = 5;   // rows 1 to 5
-constexpr int PositionCount = 10; // S, T, A to H: the points a learner can type
-
-struct CellAddress {
-    int col = 0;
-    int row = 0;
-};
 
 // The texts of the data rows 1 to 5.
 class DataTexts {
@@ -41,16 +33,6 @@ private:
 // comma for the given origin (stored pixels).
 DataTexts FillTexts(const geometry::PointTable& table, int32_t pointCount, int32_t origin,
                     const geometry::FigurePoints& images);
-
-// The columns a learner types into, drawn on yellow: the x and y columns of
-// the first two groups.
-bool IsTypedColumn(int col);
-
-// Position k is S (0), T (1) or A to H (2 to 9).
-// Its x cell; the y cell is the next column of the same row.
-CellAddress XCellOf(int position);
-// Its entry in the point table.
-int EntryOf(int position);
 
 // What the learner's cells hold for one position.
 struct TypedCoordinates {

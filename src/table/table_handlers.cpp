@@ -3,7 +3,7 @@
 // the grid and the shared state.
 #include "app/tfinter.h"
 
-#include "geometry/render_context.h"
+#include "geometry/scene.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "table/coordinate_table.h"
@@ -21,10 +21,10 @@ const QColor LightYellow(255, 255, 176);
 // Runs on every rendering, also while the panel is hidden and on every step
 // of a drag or the animation; the grid rewrites only cells whose text
 // changed, and an open cell editor takes the text of its cell.
-void TFInter::FillTable(const geometry::RenderContext& context)
+void TFInter::FillTable(const geometry::SceneResult& rendering)
 {
-    const table::DataTexts texts =
-        table::FillTexts(State.PointTable, State.PointCount, context.Origin, context.ImagePoints);
+    const table::DataTexts texts = table::FillTexts(State.PointTable, State.PointCount, rendering.frame.Origin,
+                                                    rendering.images.ImagePoints);
     const int rows = SG1->rowCountWithHeading();
     const int cols = SG1->colCount();
     for (int row = 1; row < rows; ++row) {

@@ -152,10 +152,10 @@ void TestStorm::check(quint64 renderingsBefore)
     QCOMPARE(window_->Timer1->isActive(), state.SimulationOn);
     QCOMPARE(window_->Timer1->interval() > 0, state.SimulationOn);
     QVERIFY(!state.Configuring);
-    if (window_->Renderings == renderingsBefore) {
+    if (window_->Renderings() == renderingsBefore) {
         return;
     }
-    QCOMPARE(window_->BackBuffer.size(), window_->P12->size());
+    QCOMPARE(window_->BackBuffer().size(), window_->P12->size());
     for (int row = 1; row <= 5; ++row) {
         for (int col = 0; col <= 8; ++col) {
             QCOMPARE(window_->SG1->cell(col, row), ExpectedCell(state, col, row));
@@ -172,7 +172,7 @@ void TestStorm::invariantsHoldThroughARandomStorm()
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     for (quint64 i = 0; i < events; ++i) {
-        const quint64 before = window_->Renderings;
+        const quint64 before = window_->Renderings();
         event();
         QCoreApplication::sendPostedEvents();
         check(before);
@@ -183,7 +183,7 @@ void TestStorm::invariantsHoldThroughARandomStorm()
             return;
         }
     }
-    qInfo("storm seed %llu: %llu events survived, %llu renderings", seed, events, window_->Renderings);
+    qInfo("storm seed %llu: %llu events survived, %llu renderings", seed, events, window_->Renderings());
     window_.reset();
 }
 

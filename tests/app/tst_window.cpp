@@ -25,6 +25,7 @@ private slots:
     void stateAfterCreation();
     void scriptPosAndHitIndexShareOneCell();
     void maximisingReachesTheDrawingPanel();
+    void paintBoxShowsTheTopOfTheBackBuffer();
 };
 
 void TestWindow::designGeometry()
@@ -109,7 +110,7 @@ void TestWindow::stateAfterCreation()
     QCOMPARE(window.State.PointTable[geometry::IndexS], (geometry::StoredPoint{336, 336}));
     QCOMPARE(window.State.PointTable[geometry::IndexT], (geometry::StoredPoint{370, 370}));
     QCOMPARE(window.State.ShiftX, 50);
-    QCOMPARE(window.BackBuffer.size(), QSize(826, 672));
+    QCOMPARE(window.BackBuffer().size(), QSize(826, 672));
     QCOMPARE(window.ScriptLines->count(), 45);
     QCOMPARE(window.D3->text(), QStringLiteral("Tabelle kopieren"));
     QCOMPARE(window.CB7->text(), QStringLiteral("Tabelle anzeigen"));
@@ -118,10 +119,10 @@ void TestWindow::stateAfterCreation()
 void TestWindow::scriptPosAndHitIndexShareOneCell()
 {
     SharedState state;
-    state.ScriptPos = 44;
-    QCOMPARE(state.HitIndex, 44);
-    state.HitIndex = 10;
-    QCOMPARE(state.ScriptPos, 10);
+    state.ScriptPos() = 44;
+    QCOMPARE(state.HitIndex(), 44);
+    state.HitIndex() = 10;
+    QCOMPARE(state.ScriptPos(), 10);
 }
 
 void TestWindow::maximisingReachesTheDrawingPanel()
@@ -135,6 +136,27 @@ void TestWindow::maximisingReachesTheDrawingPanel()
     QCOMPARE(window.State.ScaleFactor, 971 / 400.0); // the height is the smaller side
     window.resize(1001, 701);
     QCOMPARE(window.State.ScaleFactor, 1.68);
+}
+
+// With the table shown the paint box is shorter than P12; the back buffer
+// still covers P12, and the paint box shows its upper part as it stands.
+void TestWindow::paintBoxShowsTheTopOfTheBackBuffer()
+{
+    TFInter window;
+    window.show();
+    window.CB7->setChecked(true);
+    QCoreApplication::processEvents();
+    window.CB2->setChecked(true);
+    window.CB3->setChecked(true);
+    window.State.PointCount = 1;
+    window.State.PointTable[1] = {436, 236};
+    const quint64 before = window.Renderings();
+    window.Darstellung();
+    QCOMPARE(window.Renderings(), before + 1);
+    QCOMPARE(window.BackBuffer().size(), QSize(826, 672));
+    QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
+    const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, window.BackBuffer().copy(0, 0, 826, 554));
 }
 
 QTEST_MAIN(TestWindow)

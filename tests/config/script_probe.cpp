@@ -29,7 +29,7 @@ QString StateValue(const TFInter& w, const QString& field)
         {"AxesOn", Flag(s.AxesOn)},
         {"Configuring", Flag(s.Configuring)},
         {"LastTitle", s.LastTitle},
-        {"ScriptPos", QString::number(s.ScriptPos)},
+        {"ScriptPos", QString::number(s.ScriptPos())},
         {"TrackValue1", QString::number(s.TrackValue1)},
         {"TrackValue2", QString::number(s.TrackValue2)},
         {"TrackValue3", QString::number(s.TrackValue3)},

@@ -229,7 +229,7 @@ void TestCommandBlock::raisedEvents()
     QFETCH(int, extraRenderings);
     const TFInter plain(Lesson({}));
     const TFInter window(Lesson(commands));
-    QCOMPARE(window.Renderings, plain.Renderings + quint64(extraRenderings));
+    QCOMPARE(window.Renderings(), plain.Renderings() + quint64(extraRenderings));
     QCOMPARE(window.State.Configuring, false);
 }
 

@@ -118,7 +118,7 @@ void TestLessonConfiguration::configurationRaisesNoErrorAndRepaints()
     QCOMPARE(reports.texts(), QStringList{});
     // The script's tick of CB1 repaints at once, Neuwert repaints as it ends,
     // and the window's creation once more.
-    QCOMPARE(window.Renderings, 3u);
+    QCOMPARE(window.Renderings(), 3u);
 }
 
 void TestLessonConfiguration::laterCallOnlyResets()
@@ -141,11 +141,11 @@ void TestLessonConfiguration::laterCallOnlyResets()
     window.CB2->setText(QStringLiteral("anders"));
     window.M2->clear();
     window.HelpContext = 7;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     window.Neuwert();
 
-    QCOMPARE(window.Renderings, before + 1);
+    QCOMPARE(window.Renderings(), before + 1);
     QCOMPARE(window.State.Configuring, false);
     QCOMPARE(window.State.PointCount, 0);
     QCOMPARE(window.State.PointTable[1], (geometry::StoredPoint{0, 0}));
@@ -168,7 +168,7 @@ void TestLessonConfiguration::laterCallOnlyResets()
     QCOMPARE(probe::MemoLines(window.M2), QStringList{});
     QCOMPARE(window.HelpContext, 7);
     // Header and mask are read on every call.
-    QCOMPARE(window.State.ScriptPos, 4);
+    QCOMPARE(window.State.ScriptPos(), 4);
 }
 
 void TestLessonConfiguration::newTitleConfiguresAgain()
@@ -180,7 +180,7 @@ void TestLessonConfiguration::newTitleConfiguresAgain()
     QCOMPARE(window.CB2->text(), QStringLiteral("2.Punktspiegelung"));
     QCOMPARE(probe::MemoLines(window.M2), LessonDescription); // written anew, not appended
     QCOMPARE(window.State.LastTitle, QStringLiteral("Punktspiegelung"));
-    QCOMPARE(window.State.ScriptPos, 44);
+    QCOMPARE(window.State.ScriptPos(), 44);
 }
 
 QTEST_MAIN(TestLessonConfiguration)

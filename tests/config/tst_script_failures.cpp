@@ -84,9 +84,9 @@ void TestScriptFailures::brokenScripts()
     // Outside the window's creation, the end of Neuwert is the only repaint.
     window.State.PointCount = 2;
     window.State.Configuring = true;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     window.Neuwert();
-    QCOMPARE(window.Renderings, before + 1);
+    QCOMPARE(window.Renderings(), before + 1);
     QCOMPARE(window.State.Configuring, false);
     QCOMPARE(reports.texts().size(), reported.size() + (laterCallFails ? 1 : 0));
 }
@@ -98,7 +98,7 @@ void TestScriptFailures::unclosedTitleBlockIsReportedAtCreation()
     QCOMPARE(reports.texts(), QStringList{IndexError(2)});
     window.show();
     QCOMPARE(window.State.Configuring, false);
-    QVERIFY(window.Renderings > 0);
+    QVERIFY(window.Renderings() > 0);
 }
 
 // The report of a failed Neuwert comes after the repaint and the end of the
@@ -107,11 +107,11 @@ void TestScriptFailures::failedNeuwertReportsAfterItsRepaint()
 {
     probe::CollectedReports quiet;
     TFInter window(QStringList{"[", "T", "[1"});
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     window.State.Configuring = true;
     QList<std::pair<bool, quint64>> seen; // Configuring and Renderings at each report
     const ErrorReporter previous = SetErrorReporter([&](const QString&) {
-        seen.append({window.State.Configuring, window.Renderings});
+        seen.append({window.State.Configuring, window.Renderings()});
     });
     window.Neuwert();
     SetErrorReporter(previous);

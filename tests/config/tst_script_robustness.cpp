@@ -71,8 +71,8 @@ QStringList TestScriptRobustness::open(const QStringList& script)
     window.show();
     [&] {
         QVERIFY(!window.State.Configuring);
-        QVERIFY(window.Renderings > 0);
-        QCOMPARE(window.BackBuffer.size(), window.P12->size());
+        QVERIFY(window.Renderings() > 0);
+        QCOMPARE(window.BackBuffer().size(), window.P12->size());
     }();
     for (const QString& report : reports.texts()) {
         if (!IsReadError(report)) {

@@ -24,15 +24,9 @@ QImage Background(const Frame& frame, BackgroundLayers layers)
     QImage image(frame.panel, QImage::Format_RGB32);
     image.fill(colour::Red); // every pixel must be painted over
     platform::Canvas canvas(image);
-    const PointTable table{};
-    RenderContext context{canvas, table};
-    context.panelWidth = frame.panel.width();
-    context.panelHeight = frame.panel.height();
-    context.paintWidth = frame.panel.width();
-    context.paintHeight = frame.paintHeight;
-    context.Origin = frame.origin;
-    context.AxisX = frame.axisX;
-    DrawBackground(context, layers);
+    const SceneFrame sizes{frame.panel.width(), frame.panel.height(), frame.panel.width(), frame.paintHeight,
+                           frame.origin, frame.axisX};
+    DrawBackground(canvas, {sizes, layers});
     return image;
 }
 

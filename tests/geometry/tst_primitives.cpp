@@ -1,5 +1,5 @@
 #include "geometry/arrow_head.h"
-#include "geometry/figure.h"
+#include "geometry/labels.h"
 #include "geometry/outline.h"
 #include "geometry/primitives.h"
 #include "platform/canvas.h"
@@ -18,13 +18,14 @@ struct Sheet {
     explicit Sheet(int shiftX = 50)
     {
         image.fill(Paper);
-        context.Origin = 336;
-        context.AxisX = 336 + shiftX;
+        context.frame.Origin = 336;
+        context.frame.AxisX = 336 + shiftX;
     }
     QImage image{200, 200, QImage::Format_RGB32};
     platform::Canvas canvas{image};
     PointTable table{};
-    RenderContext context{canvas, table};
+    FigureImages images{};
+    RenderContext context{canvas, {}, {}, table, images};
 };
 
 QRect PaintedBounds(const QImage& image)
@@ -95,7 +96,7 @@ void TestPrimitives::arrowLeavesTheBrushClear()
     sheet.canvas.setBrushColour(colour::Green);
     sheet.canvas.setPenColour(colour::Red);
     sheet.canvas.setPenWidth(2); // the shaft still takes it
-    DrawArrow(sheet.context, 100, 20, 100, 120);
+    DrawArrow(sheet.canvas, {100, 20}, {100, 120});
     QCOMPARE(sheet.canvas.brushStyle(), platform::BrushStyle::Clear);
     QCOMPARE(sheet.canvas.penWidth(), 1);
     for (const QPoint p : {QPoint(100, 120), QPoint(104, 106), QPoint(96, 106), QPoint(100, 110)}) {
@@ -109,7 +110,7 @@ void TestPrimitives::arrowWithCoincidingEndsDrawsNothing()
     QVERIFY(!ArrowHeadFor({50, 50}, {50, 50}).has_value());
     Sheet sheet;
     sheet.canvas.setBrushColour(colour::Yellow);
-    DrawArrow(sheet.context, 50, 50, 50, 50);
+    DrawArrow(sheet.canvas, {50, 50}, {50, 50});
     QCOMPARE(PaintedBounds(sheet.image), QRect());
     QCOMPARE(sheet.canvas.brushStyle(), platform::BrushStyle::Solid);
     QCOMPARE(sheet.canvas.brushColour(), colour::Yellow);
@@ -119,7 +120,7 @@ void TestPrimitives::markerCoversNinePixelsEachWay()
 {
     Sheet sheet;
     sheet.canvas.setBrushColour(colour::Green);
-    DrawMarker(sheet.context, 100, 100);
+    DrawMarker(sheet.canvas, {100, 100});
     QCOMPARE(PaintedBounds(sheet.image), QRect(QPoint(96, 96), QPoint(104, 104)));
     QCOMPARE(sheet.image.pixel(100, 100), colour::Green);
     QCOMPARE(sheet.image.pixel(96, 100), colour::Black);
@@ -143,10 +144,10 @@ void TestPrimitives::labelBoxFollowsTheBrush()
     Sheet sheet(50);
     sheet.canvas.setBrushColour(colour::White);
     if (afterArrow) {
-        DrawArrow(sheet.context, 150, 150, 190, 190);
+        DrawArrow(sheet.canvas, {150, 150}, {190, 190});
         sheet.image.fill(Paper);
     }
-    DrawLabel(sheet.context, 10, 20, QStringLiteral("A"));
+    DrawLabel(sheet.context, {10, 20}, QStringLiteral("A"));
     QCOMPARE(sheet.image.pixel(60, 20), cornerPixel);
     QCOMPARE(sheet.image.pixel(59, 20), Paper);
     QCOMPARE(sheet.image.pixel(60, 19), Paper);
@@ -163,6 +164,9 @@ void TestPrimitives::labelTexts_data()
     QTest::addColumn<QString>("secondImage");
     QTest::addRow("first") << 1 << "A" << "A'" << "A\"";
     QTest::addRow("last") << 8 << "H" << "H'" << "H\"";
+    QTest::addRow("S") << int(IndexS) << "S" << "" << "";
+    QTest::addRow("T") << int(IndexT) << "T" << "" << "";
+    QTest::addRow("the never-placed entry 9") << 9 << "" << "" << "";
 }
 
 // The second image carries one straight double quote, not two apostrophes.
@@ -202,10 +206,10 @@ void TestPrimitives::edgesAndMarksUseTheirSets()
     Sheet sheet(50);
     sheet.table[3] = {20, 10};
     sheet.table[4] = {60, 10};
-    sheet.context.ImagePoints[1] = {20, 50};
-    sheet.context.ImagePoints[2] = {60, 50};
-    sheet.context.SecondImagePoints[7] = {20, 90};
-    sheet.context.SecondImagePoints[8] = {60, 90};
+    sheet.images.ImagePoints[1] = {20, 50};
+    sheet.images.ImagePoints[2] = {60, 50};
+    sheet.images.SecondImagePoints[7] = {20, 90};
+    sheet.images.SecondImagePoints[8] = {60, 90};
     sheet.canvas.setPenColour(colour::Red);
     DrawPointEdge(sheet.context, 3, 4);
     QCOMPARE(sheet.canvas.penColour(), colour::Black);

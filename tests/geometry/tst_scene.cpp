@@ -1,10 +1,8 @@
-#include "app/tfinter.h"
 #include "geometry/figure.h"
+#include "geometry/frame.h"
+#include "geometry/renderer.h"
 #include "platform/canvas.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
 
-#include <QCheckBox>
 #include <QTest>
 
 #include <functional>
@@ -16,22 +14,31 @@ namespace {
 
 using Points = QList<StoredPoint>;
 
-// The lesson window at its design size (ShiftX 50, S stored at (336, 336),
-// T at (370, 370)) with the fine grid and the axes, the given points and
-// check boxes, rendered once.
-void Show(TFInter& window, const Points& points, bool mirrorLines, bool secondReflection, bool showTranslation)
+// The scene at the window's design size (drawing panel and paint box
+// 826 x 672, so ShiftX 50, S stored at (336, 336), T at (370, 370)) with
+// the fine grid and the axes, the given points and check boxes.
+geometry::SceneInputs Scene(const Points& points, bool mirrorLines, bool secondReflection, bool showTranslation)
 {
-    window.CB1->setChecked(mirrorLines);
-    window.CB2->setChecked(secondReflection);
-    window.CB3->setChecked(showTranslation);
-    window.State.GridOn = false;
-    window.State.FineGridOn = true;
-    window.State.AxesOn = true;
-    window.State.PointCount = int32_t(points.size());
+    geometry::SceneInputs inputs;
+    inputs.panelWidth = inputs.paintWidth = 826;
+    inputs.panelHeight = inputs.paintHeight = 672;
+    inputs.scaleFactor = geometry::ScaleFactorFor(826, 672);
+    geometry::ResetPointTable(inputs.table, inputs.pointCount, inputs.scaleFactor);
+    inputs.layers = {false, true, true};
+    inputs.options = {mirrorLines, secondReflection, showTranslation};
+    inputs.pointCount = int32_t(points.size());
     for (int i = 0; i < points.size(); ++i) {
-        window.State.PointTable[size_t(i) + 1] = points[i];
+        inputs.table[size_t(i) + 1] = points[i];
     }
-    window.Darstellung();
+    return inputs;
+}
+
+// The picture a fresh renderer gives.
+QImage Rendered(const geometry::SceneInputs& inputs)
+{
+    geometry::Renderer renderer;
+    renderer.render(inputs);
+    return renderer.backBuffer();
 }
 
 // Paint-box pixel of a stored point at the design size.
@@ -60,7 +67,7 @@ class TestScene : public QObject {
     Q_OBJECT
 
 private slots:
-    void figureComputesImagesInTheContext();
+    void imagesAreExactReflections();
     void onePointWithBothReflections_data();
     void onePointWithBothReflections();
     void outlines_data();
@@ -70,29 +77,25 @@ private slots:
     void translationNeedsTheSecondReflection();
     void cachedBackgroundGivesTheSamePicture_data();
     void cachedBackgroundGivesTheSamePicture();
-    void backBufferCoversThePanelAndIsShownWhole();
+    void backBufferCoversThePanel();
     void changedAreaHoldsEveryChangedPixel_data();
     void changedAreaHoldsEveryChangedPixel();
     void emptyImageTakesNoHarm();
 };
 
-void TestScene::figureComputesImagesInTheContext()
+void TestScene::imagesAreExactReflections()
 {
-    QImage image(826, 672, QImage::Format_RGB32);
-    platform::Canvas canvas(image);
     geometry::PointTable table{};
     table[geometry::IndexS] = {336, 336};
     table[geometry::IndexT] = {370, 370};
     table[1] = PointA;
-    geometry::RenderContext context{canvas, table};
-    context.Origin = 336;
-    context.AxisX = 386;
-    geometry::DrawFigure(context, 1);
-    QCOMPARE(context.ImagePoints[1], (StoredPoint{236, 436}));
-    QCOMPARE(context.SecondImagePoints[1], (StoredPoint{})); // only with the second reflection
-    context.secondReflection = true;
-    geometry::DrawFigure(context, 1);
-    QCOMPARE(context.SecondImagePoints[1], (StoredPoint{504, 304}));
+    table[2] = {10, 20}; // not live
+    geometry::FigureImages images = geometry::ReflectFigure(table, 1, false);
+    QCOMPARE(images.ImagePoints[1], (StoredPoint{236, 436}));
+    QCOMPARE(images.ImagePoints[2], (StoredPoint{}));
+    QCOMPARE(images.SecondImagePoints[1], (StoredPoint{})); // only with the second reflection
+    images = geometry::ReflectFigure(table, 1, true);
+    QCOMPARE(images.SecondImagePoints[1], (StoredPoint{504, 304}));
 }
 
 // One point A: A' = 2S - A, A'' = 2T - A', A'' - A = 2(T - S).
@@ -115,9 +118,7 @@ void TestScene::onePointWithBothReflections()
 {
     QFETCH(QPoint, at);
     QFETCH(QRgb, colour);
-    TFInter window;
-    Show(window, {PointA}, true, true, true);
-    QCOMPARE(window.BackBuffer.pixel(at), colour);
+    QCOMPARE(Rendered(Scene({PointA}, true, true, true)).pixel(at), colour);
 }
 
 void TestScene::outlines_data()
@@ -146,10 +147,9 @@ void TestScene::outlines()
 {
     QFETCH(int, count);
     QFETCH(QList<Probe>, probes);
-    TFInter window;
-    Show(window, Loop.first(count), false, true, false);
+    const QImage picture = Rendered(Scene(Loop.first(count), false, true, false));
     for (const Probe& probe : probes) {
-        const bool has = window.BackBuffer.pixel(probe.at) == probe.colour;
+        const bool has = picture.pixel(probe.at) == probe.colour;
         QVERIFY2(has == probe.present, qPrintable(QStringLiteral("(%1, %2)").arg(probe.at.x()).arg(probe.at.y())));
     }
 }
@@ -158,43 +158,40 @@ void TestScene::outlines()
 // A's label, 4 pixels right of and below A, hides it on a white box.
 void TestScene::labelBoxCoversAMirrorLine()
 {
-    TFInter window;
-    Show(window, {{236, 236}}, true, false, false);
-    QCOMPARE(window.BackBuffer.pixel(291, 241), colour::White);
-    QCOMPARE(window.BackBuffer.pixel(310, 260), colour::Black);
+    const QImage picture = Rendered(Scene({{236, 236}}, true, false, false));
+    QCOMPARE(picture.pixel(291, 241), colour::White);
+    QCOMPARE(picture.pixel(310, 260), colour::Black);
 }
 
 // Its image coincides with it: a mirror line of no length, without a head.
 void TestScene::pointOnSHasAMirrorLineOfNoLength()
 {
-    TFInter withLines;
-    TFInter withoutLines;
-    Show(withLines, {{336, 336}}, true, false, false);
-    Show(withoutLines, {{336, 336}}, false, false, false);
-    QCOMPARE(withLines.BackBuffer, withoutLines.BackBuffer);
-    QCOMPARE(withLines.BackBuffer.pixel(386, 336), colour::Yellow); // S lies on top
+    const QImage withLines = Rendered(Scene({{336, 336}}, true, false, false));
+    QCOMPARE(withLines, Rendered(Scene({{336, 336}}, false, false, false)));
+    QCOMPARE(withLines.pixel(386, 336), colour::Yellow); // S lies on top
 }
 
 void TestScene::translationNeedsTheSecondReflection()
 {
-    TFInter window;
-    Show(window, {PointA}, true, false, true);
-    QVERIFY(window.BackBuffer.pixel(520, 270) != colour::Red);
-    QVERIFY(window.BackBuffer.pixel(Drawn({504, 304})) != colour::Blue);
-    QVERIFY(window.BackBuffer.pixel(Drawn({370, 370})) != colour::Yellow);
+    const QImage picture = Rendered(Scene({PointA}, true, false, true));
+    QVERIFY(picture.pixel(520, 270) != colour::Red);
+    QVERIFY(picture.pixel(Drawn({504, 304})) != colour::Blue);
+    QVERIFY(picture.pixel(Drawn({370, 370})) != colour::Yellow);
 }
 
-// Whatever came before, a rendering gives the picture a fresh window gives.
+// Whatever came before, a rendering gives the picture a fresh renderer
+// gives.
 void TestScene::cachedBackgroundGivesTheSamePicture_data()
 {
-    QTest::addColumn<std::function<void(TFInter&)>>("before");
-    QTest::addRow("another figure") << std::function<void(TFInter&)>([](TFInter& window) {
-        Show(window, Loop, true, true, true);
+    using Before = std::function<void(geometry::Renderer&)>;
+    QTest::addColumn<Before>("before");
+    QTest::addRow("another figure") << Before([](geometry::Renderer& renderer) {
+        renderer.render(Scene(Loop, true, true, true));
     });
-    QTest::addRow("another figure, then a guide grid drawn onto the picture")
-        << std::function<void(TFInter&)>([](TFInter& window) {
-               Show(window, Loop, true, true, true);
-               platform::Canvas canvas(window.BackBuffer);
+    QTest::addRow("another figure, then a guide grid drawn over the picture")
+        << Before([](geometry::Renderer& renderer) {
+               renderer.render(Scene(Loop, true, true, true));
+               platform::Canvas canvas(renderer.drawOver());
                canvas.setPenStyle(platform::PenStyle::Dotted);
                canvas.setPenColour(colour::Silver);
                canvas.setBackgroundMode(platform::BackgroundMode::Transparent);
@@ -202,45 +199,45 @@ void TestScene::cachedBackgroundGivesTheSamePicture_data()
                    canvas.line(x, 1, x, 672);
                }
            });
-    QTest::addRow("the coarse grid and no axes") << std::function<void(TFInter&)>([](TFInter& window) {
-        Show(window, Loop, true, true, true);
-        window.State.GridOn = true;
-        window.State.FineGridOn = false;
-        window.State.AxesOn = false;
-        window.Darstellung();
+    QTest::addRow("the coarse grid and no axes") << Before([](geometry::Renderer& renderer) {
+        geometry::SceneInputs inputs = Scene(Loop, true, true, true);
+        inputs.layers = {true, false, false};
+        renderer.render(inputs);
+    });
+    QTest::addRow("a smaller drawing area") << Before([](geometry::Renderer& renderer) {
+        geometry::SceneInputs inputs = Scene(Loop, true, true, true);
+        inputs.panelWidth = inputs.paintWidth = 600;
+        renderer.render(inputs);
     });
 }
 
 void TestScene::cachedBackgroundGivesTheSamePicture()
 {
-    QFETCH(std::function<void(TFInter&)>, before);
-    const Points figure{{300, 120}, {250, 400}, {600, 500}};
-    TFInter fresh;
-    Show(fresh, figure, true, true, false);
-    fresh.SceneBackground = geometry::BackgroundCache{}; // draw it all once more
-    fresh.Darstellung();
-    TFInter reused;
+    using Before = std::function<void(geometry::Renderer&)>;
+    QFETCH(Before, before);
+    const geometry::SceneInputs figure = Scene({{300, 120}, {250, 400}, {600, 500}}, true, true, false);
+    geometry::Renderer reused;
     before(reused);
-    Show(reused, figure, true, true, false);
-    QCOMPARE(reused.BackBuffer, fresh.BackBuffer);
+    reused.render(figure);
+    QCOMPARE(reused.backBuffer(), Rendered(figure));
 }
 
 // With the table shown the paint box is shorter than P12; the back buffer
-// still covers P12, and the paint box shows its upper part as it stands.
-void TestScene::backBufferCoversThePanelAndIsShownWhole()
+// still covers P12, grid and axes end at the paint box's edge, and the
+// ticks of the y axis go on below it.
+void TestScene::backBufferCoversThePanel()
 {
-    TFInter window;
-    window.show();
-    window.P18->show();
-    QCoreApplication::processEvents();
-    Show(window, {PointA}, true, true, true);
-    const quint64 before = window.Renderings;
-    window.Darstellung();
-    QCOMPARE(window.Renderings, before + 1);
-    QCOMPARE(window.BackBuffer.size(), QSize(826, 672));
-    QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
-    const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, window.BackBuffer.copy(0, 0, 826, 554));
+    geometry::SceneInputs inputs = Scene({PointA}, true, true, true);
+    inputs.paintHeight = 554;
+    geometry::Renderer renderer;
+    const geometry::Renderer::Result result = renderer.render(inputs);
+    QCOMPARE(renderer.backBuffer().size(), QSize(826, 672));
+    QCOMPARE(result.changedArea, QRect(0, 0, 826, 672));
+    QCOMPARE(renderer.renderings(), quint64(1));
+    QCOMPARE(renderer.backBuffer().pixel(386, 533), colour::Black); // the y axis starts at 554 - 20
+    QCOMPARE(renderer.backBuffer().pixel(386, 535), colour::LightCyan);
+    QCOMPARE(renderer.backBuffer().pixel(386, 560), colour::White);
+    QCOMPARE(renderer.backBuffer().pixel(384, 586), colour::Black); // the tick of -5
 }
 
 // The screen receives only the changed area of each rendering, so every
@@ -248,39 +245,42 @@ void TestScene::backBufferCoversThePanelAndIsShownWhole()
 // only the figure moved, the area is the figure's, not the whole image.
 void TestScene::changedAreaHoldsEveryChangedPixel_data()
 {
-    QTest::addColumn<std::function<void(TFInter&)>>("change");
+    using Change = std::function<void(geometry::SceneInputs&)>;
+    QTest::addColumn<Change>("change");
     QTest::addColumn<bool>("whole");
-    QTest::addRow("a point dragged") << std::function<void(TFInter&)>([](TFInter& window) {
-        window.State.PointTable[2] = {520, 120};
+    QTest::addRow("a point dragged") << Change([](geometry::SceneInputs& scene) {
+        scene.table[2] = {520, 120};
     }) << false;
-    QTest::addRow("S dragged far") << std::function<void(TFInter&)>([](TFInter& window) {
-        window.State.PointTable[geometry::IndexS] = {100, 600};
+    QTest::addRow("S dragged far") << Change([](geometry::SceneInputs& scene) {
+        scene.table[geometry::IndexS] = {100, 600};
     }) << false;
-    QTest::addRow("a point removed") << std::function<void(TFInter&)>([](TFInter& window) {
-        window.State.PointCount = 2;
+    QTest::addRow("a point removed") << Change([](geometry::SceneInputs& scene) {
+        scene.pointCount = 2;
     }) << false;
-    QTest::addRow("the second reflection ticked") << std::function<void(TFInter&)>([](TFInter& window) {
-        window.CB2->setChecked(true);
+    QTest::addRow("the second reflection ticked") << Change([](geometry::SceneInputs& scene) {
+        scene.options.secondReflection = true;
     }) << false;
-    QTest::addRow("the axes switched off") << std::function<void(TFInter&)>([](TFInter& window) {
-        window.State.AxesOn = false;
+    QTest::addRow("the axes switched off") << Change([](geometry::SceneInputs& scene) {
+        scene.layers.axes = false;
     }) << true;
 }
 
 void TestScene::changedAreaHoldsEveryChangedPixel()
 {
-    QFETCH(std::function<void(TFInter&)>, change);
+    using Change = std::function<void(geometry::SceneInputs&)>;
+    QFETCH(Change, change);
     QFETCH(bool, whole);
-    TFInter window;
-    Show(window, {{300, 120}, {250, 400}, {600, 500}}, true, false, false);
-    const QImage before = window.BackBuffer.copy();
-    change(window);
-    window.Darstellung();
-    const QRect changed = window.SceneBackground.changedArea();
-    QCOMPARE(changed == window.BackBuffer.rect(), whole);
+    geometry::SceneInputs scene = Scene({{300, 120}, {250, 400}, {600, 500}}, true, false, false);
+    geometry::Renderer renderer;
+    renderer.render(scene);
+    const QImage before = renderer.backBuffer().copy();
+    change(scene);
+    const QRect changed = renderer.render(scene).changedArea;
+    const QImage& after = renderer.backBuffer();
+    QCOMPARE(changed == after.rect(), whole);
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != window.BackBuffer.pixel(x, y) && !changed.contains(x, y)) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !changed.contains(x, y)) {
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed outside the area").arg(x).arg(y)));
             }
         }
@@ -291,17 +291,16 @@ void TestScene::changedAreaHoldsEveryChangedPixel()
 // (the second time from the kept background).
 void TestScene::emptyImageTakesNoHarm()
 {
-    QImage image;
-    platform::Canvas canvas(image);
-    geometry::PointTable table{};
-    geometry::RenderContext context{canvas, table};
-    geometry::BackgroundCache background;
+    geometry::SceneInputs nothing = Scene({}, true, true, true);
+    nothing.panelWidth = nothing.panelHeight = nothing.paintWidth = nothing.paintHeight = 0;
+    nothing.scaleFactor = 0.0;
+    nothing.layers = {true, true, true};
+    geometry::Renderer renderer;
     for (int round = 0; round < 2; ++round) {
-        background.draw(context, {true, true, true});
-        geometry::DrawFigure(context, 0);
-        background.finish(canvas);
+        const geometry::Renderer::Result result = renderer.render(nothing);
+        QCOMPARE(result.scene.frame.Origin, 0);
     }
-    QVERIFY(image.isNull());
+    QVERIFY(renderer.backBuffer().isNull());
 }
 
 QTEST_MAIN(TestScene)

@@ -124,12 +124,12 @@ void TestGuideGrid::withoutTheCoarseGridNothingChanges()
     window.State.GridOn = false;
     window.State.FineGridOn = true;
     window.Darstellung();
-    const QImage before = window.BackBuffer.copy();
-    const quint64 renderings = window.Renderings;
+    const QImage before = window.BackBuffer().copy();
+    const quint64 renderings = window.Renderings();
 
     window.D1->click();
-    QCOMPARE(window.BackBuffer, before);
-    QCOMPARE(window.Renderings, renderings);
+    QCOMPARE(window.BackBuffer(), before);
+    QCOMPARE(window.Renderings(), renderings);
     QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
     QCOMPARE(window.State.DrawReady, true);
 }
@@ -153,20 +153,20 @@ void TestGuideGrid::dotsOverThePictureOnScreen()
     QCoreApplication::processEvents();
     ShowCoarseGridFigure(window);
     QVERIFY(window.State.ShiftX != 0);
-    QCOMPARE(window.PaintBox1->height() < window.BackBuffer.height(), tableShown);
+    QCOMPARE(window.PaintBox1->height() < window.BackBuffer().height(), tableShown);
     const QImage expected =
-        WithGuideGrid(window.BackBuffer.copy(), window.PaintBox1->width(), window.PaintBox1->height());
-    const quint64 renderings = window.Renderings;
+        WithGuideGrid(window.BackBuffer().copy(), window.PaintBox1->width(), window.PaintBox1->height());
+    const quint64 renderings = window.Renderings();
     QCoreApplication::processEvents(); // shows the rendering
     PaintCounter counter(window.PaintBox1);
 
     window.D1->click();
-    QCOMPARE(window.BackBuffer, expected);
-    QCOMPARE(window.Renderings, renderings);
+    QCOMPARE(window.BackBuffer(), expected);
+    QCOMPARE(window.Renderings(), renderings);
     QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
     QCOMPARE(window.State.DrawReady, true);
     QTRY_VERIFY(counter.paints > 0);
-    QCOMPARE(window.Renderings, renderings);
+    QCOMPARE(window.Renderings(), renderings);
     const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected.copy(window.PaintBox1->rect()));
 }
@@ -186,18 +186,18 @@ void TestGuideGrid::nextRenderingReplacesTheGuideGrid()
     TFInter window;
     QVERIFY(ShowSettled(window));
     ShowCoarseGridFigure(window);
-    const QImage before = window.BackBuffer.copy();
+    const QImage before = window.BackBuffer().copy();
 
     window.D1->click();
-    QVERIFY(window.BackBuffer != before);
+    QVERIFY(window.BackBuffer() != before);
     if (moveA) {
         window.State.PointTable[1] = {320, 60};
     }
     window.Darstellung();
-    const QImage next = window.BackBuffer.copy();
-    window.SceneBackground = geometry::BackgroundCache{};
+    const QImage next = window.BackBuffer().copy();
+    window.SceneRenderer = geometry::Renderer(); // draw it all once more
     window.Darstellung();
-    QCOMPARE(next, window.BackBuffer);
+    QCOMPARE(next, window.BackBuffer());
     if (!moveA) {
         QCOMPARE(next, before);
     }

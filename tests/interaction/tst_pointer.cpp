@@ -72,18 +72,18 @@ void TestPointer::leftClicksPlaceUpToEightPoints()
     QVERIFY(ShowSettled(window));
     const int32_t shift = window.State.ShiftX;
     for (int i = 0; i < geometry::MaxPoints; ++i) {
-        const quint64 before = window.Renderings;
+        const quint64 before = window.Renderings();
         Click(window, Qt::LeftButton, EmptyGround(i));
         QCOMPARE(window.State.PointCount, i + 1);
         QCOMPARE(window.State.PointTable[i + 1], (StoredPoint{EmptyGround(i).x() - shift, EmptyGround(i).y()}));
-        QCOMPARE(window.Renderings, before + 1);
+        QCOMPARE(window.Renderings(), before + 1);
     }
     const PointTable full = window.State.PointTable;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     Click(window, Qt::LeftButton, QPoint(60, 400));
     QCOMPARE(window.State.PointCount, 8);
     QVERIFY(window.State.PointTable == full);
-    QCOMPARE(window.Renderings, before + 1); // refused, but repainted
+    QCOMPARE(window.Renderings(), before + 1); // refused, but repainted
 }
 
 void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt_data()
@@ -104,17 +104,17 @@ void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt()
     HideT(window);
     PlacePoints(window, 3);
     const PointTable table = window.State.PointTable;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     const QPoint at = DrawnAt(window, index);
 
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, at);
     QVERIFY(window.State.Dragging);
-    QCOMPARE(window.State.HitIndex, index);
+    QCOMPARE(window.State.HitIndex(), index);
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, at);
     QVERIFY(!window.State.Dragging);
     QCOMPARE(window.State.PointCount, 3);
     QVERIFY(window.State.PointTable == table);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
 }
 
 void TestPointer::rightClickRemovesAPoint()
@@ -123,7 +123,7 @@ void TestPointer::rightClickRemovesAPoint()
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 5);
     const PointTable before = window.State.PointTable;
-    const quint64 renderings = window.Renderings;
+    const quint64 renderings = window.Renderings();
 
     Click(window, Qt::RightButton, DrawnAt(window, 3));
     QCOMPARE(window.State.PointCount, 4);
@@ -131,7 +131,7 @@ void TestPointer::rightClickRemovesAPoint()
     QCOMPARE(window.State.PointTable[2], before[2]);
     QCOMPARE(window.State.PointTable[3], before[4]); // D is now C
     QCOMPARE(window.State.PointTable[4], before[5]); // E is now D
-    QCOMPARE(window.Renderings, renderings + 1);
+    QCOMPARE(window.Renderings(), renderings + 1);
     QVERIFY(!window.State.Dragging);
 }
 
@@ -154,13 +154,13 @@ void TestPointer::clicksThatChangeNothing()
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 2);
     const PointTable table = window.State.PointTable;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     const QPoint at = target < 0 ? QPoint(600, 600) : DrawnAt(window, target);
 
     Click(window, Qt::MouseButton(button), at);
     QCOMPARE(window.State.PointCount, 2);
     QVERIFY(window.State.PointTable == table);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
     QVERIFY(!window.State.Dragging);
 }
 
@@ -183,17 +183,17 @@ void TestPointer::dragMovesThePickedEntry()
     PlacePoints(window, 2);
     const PointTable before = window.State.PointTable;
     const int32_t shift = window.State.ShiftX;
-    const quint64 renderings = window.Renderings;
+    const quint64 renderings = window.Renderings();
 
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, index));
     const QList<QPoint> path{{500, 300}, {503, 301}, {620, 480}};
     for (int i = 0; i < path.size(); ++i) {
         QTest::mouseMove(window.PaintBox1, path[i]);
         QCOMPARE(window.State.PointTable[index], (StoredPoint{path[i].x() - shift, path[i].y()}));
-        QCOMPARE(window.Renderings, renderings + i + 1);
+        QCOMPARE(window.Renderings(), renderings + i + 1);
     }
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, path.last());
-    QCOMPARE(window.Renderings, renderings + path.size());
+    QCOMPARE(window.Renderings(), renderings + path.size());
     for (int i = 0; i < geometry::PointTableSize; ++i) {
         if (i != index) {
             QCOMPARE(window.State.PointTable[i], before[i]);
@@ -221,13 +221,13 @@ void TestPointer::pointOnSIsPickedBeforeS()
     QCOMPARE(window.State.PointTable[1], s);
 
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, onS);
-    QCOMPARE(window.State.HitIndex, 1);
+    QCOMPARE(window.State.HitIndex(), 1);
     QTest::mouseMove(window.PaintBox1, QPoint(200, 500));
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(200, 500));
     QCOMPARE(window.State.PointTable[IndexS], s);
 
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, onS);
-    QCOMPARE(window.State.HitIndex, int(IndexS));
+    QCOMPARE(window.State.HitIndex(), int(IndexS));
     QVERIFY(window.State.Dragging);
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, onS);
 }
@@ -277,10 +277,10 @@ void TestPointer::releaseOfAnyButtonEndsTheDrag()
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, a);
     Click(window, Qt::MiddleButton, a);
     QVERIFY(!window.State.Dragging);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     QTest::mouseMove(window.PaintBox1, QPoint(300, 500)); // left still held
     QCOMPARE(DrawnAt(window, 1), a);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(300, 500));
 }
 

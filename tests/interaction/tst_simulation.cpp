@@ -48,7 +48,7 @@ void TestSimulation::startAndStop()
     TFInter window;
     QVERIFY(ShowSettled(window));
     window.Rx1->setValue(17);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     window.S2C();
     QVERIFY(window.State.SimulationOn);
@@ -61,7 +61,7 @@ void TestSimulation::startAndStop()
     QCOMPARE(window.Timer1->interval(), 0);
     QVERIFY(!window.Timer1->isActive());
     QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
 }
 
 // The click on D2 and the ticks of Timer1 reach their handlers.
@@ -87,12 +87,12 @@ void TestSimulation::stepWidthZeroStillRepaints()
     StartRun(window, window.r1, 0);
     QCOMPARE(window.State.StepWidth, 0);
     const StoredPoint start = S(window);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     for (int i = 0; i < 3; ++i) {
         window.Timer1Timer();
     }
     QCOMPARE(S(window), start);
-    QCOMPARE(window.Renderings, before + 3);
+    QCOMPARE(window.Renderings(), before + 3);
 }
 
 void TestSimulation::turnsAtTheFarEdge_data()

@@ -118,13 +118,13 @@ void TestToggles::gridButtons()
     window.State.GridOn = grid;
     window.State.FineGridOn = fine;
     window.State.AxesOn = true;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     window.findChild<QToolButton*>(button)->click();
     QCOMPARE(window.State.GridOn, gridAfter);
     QCOMPARE(window.State.FineGridOn, fineAfter);
     QCOMPARE(window.State.AxesOn, true);
-    QCOMPARE(window.Renderings, before + 1);
+    QCOMPARE(window.Renderings(), before + 1);
 }
 
 void TestToggles::axesButtonsShareOneFlag_data()
@@ -146,7 +146,7 @@ void TestToggles::axesButtonsShareOneFlag()
     window.State.AxesOn = true;
     window.State.GridOn = false;
     window.State.FineGridOn = true;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     for (const QString& name : buttons) {
         window.findChild<QToolButton*>(name)->click();
@@ -154,7 +154,7 @@ void TestToggles::axesButtonsShareOneFlag()
     QCOMPARE(window.State.AxesOn, axesAfter);
     QCOMPARE(window.State.GridOn, false);
     QCOMPARE(window.State.FineGridOn, true);
-    QCOMPARE(window.Renderings, before + buttons.size());
+    QCOMPARE(window.Renderings(), before + buttons.size());
 }
 
 void TestToggles::optionControlsRedraw_data()
@@ -183,10 +183,10 @@ void TestToggles::optionControlsRedraw()
     QVERIFY(ShowSettled(window));
     window.r1->setChecked(true);
     window.State.Configuring = configuring;
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     window.findChild<QAbstractButton*>(control)->click();
-    QCOMPARE(window.Renderings, before + renderings);
+    QCOMPARE(window.Renderings(), before + renderings);
 }
 
 void TestToggles::sliderMoveKeepsPositionAndRepaints()
@@ -197,11 +197,11 @@ void TestToggles::sliderMoveKeepsPositionAndRepaints()
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 2);
     QStringList labels = ValueLabels(window);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     s.bar->setPosition(7);
     QCOMPARE(*s.kept, 7);
-    QCOMPARE(window.Renderings, before + 1);
+    QCOMPARE(window.Renderings(), before + 1);
     if (s.label == window.L7) {
         labels[0] = QStringLiteral("7");
     } else if (s.label == window.L8) {
@@ -218,11 +218,11 @@ void TestToggles::sliderEventAtTheKeptPositionDoesNotRepaint()
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 4);
     const QStringList labels = ValueLabels(window);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     (window.*s.handler)();
     QCOMPARE(*s.kept, 4);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
     QCOMPARE(ValueLabels(window), labels);
 }
 
@@ -237,19 +237,19 @@ void TestToggles::sliderIsIgnoredWhileConfiguring()
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 3);
     const QStringList labels = ValueLabels(window);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     window.State.Configuring = true;
     s.bar->setPosition(9);
     QCOMPARE(*s.kept, 3);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
     window.State.Configuring = false;
     s.bar->setPosition(3);
     QCOMPARE(*s.kept, 3);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
     QCOMPARE(ValueLabels(window), labels);
     s.bar->setPosition(4);
-    QCOMPARE(window.Renderings, before + 1);
+    QCOMPARE(window.Renderings(), before + 1);
 }
 
 void TestToggles::spinButtonStepsItsSlider()
@@ -259,7 +259,7 @@ void TestToggles::spinButtonStepsItsSlider()
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 5);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     s.spin->click(SpinButton::Part::Top);
     QCOMPARE(s.bar->position(), 6);
@@ -268,7 +268,7 @@ void TestToggles::spinButtonStepsItsSlider()
     s.spin->click(SpinButton::Part::Bottom);
     QCOMPARE(s.bar->position(), 4);
     QCOMPARE(*s.kept, 4);
-    QCOMPARE(window.Renderings, before + 3);
+    QCOMPARE(window.Renderings(), before + 3);
     if (s.label != nullptr) {
         QCOMPARE(s.label->caption(), QStringLiteral("4"));
     }
@@ -281,18 +281,18 @@ void TestToggles::spinButtonStopsAtTheEnds()
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 10);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
 
     s.spin->click(SpinButton::Part::Top);
     QCOMPARE(s.bar->position(), 10);
     QCOMPARE(*s.kept, 10);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
 
     SetUpSlider(window, s, 0);
     s.spin->click(SpinButton::Part::Bottom);
     QCOMPARE(s.bar->position(), 0);
     QCOMPARE(*s.kept, 0);
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
 }
 
 QTEST_MAIN(TestToggles)

@@ -274,16 +274,16 @@ void TestTableWindow::storedTextWaitsForTheNextMove()
     TFInter window;
     QVERIFY(Prepare(window, 1));
     ClickCell(window, 1, 1);
-    const quint64 before = window.Renderings;
+    const quint64 before = window.Renderings();
     Act(window, {"1,5", "<Enter>"});
     QTRY_VERIFY(window.SG1->openEditor() == nullptr);
     QCOMPARE(window.SG1->cell(1, 1), QStringLiteral("1,5"));
     QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{336, 336}));
-    QCOMPARE(window.Renderings, before);
+    QCOMPARE(window.Renderings(), before);
 
     Act(window, {"<Down>"});
     QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{411, 336}));
-    QCOMPARE(window.Renderings, before + 1);
+    QCOMPARE(window.Renderings(), before + 1);
 }
 
 void TestTableWindow::storedTextIsReplacedByTheNextRendering_data()
@@ -357,9 +357,9 @@ void TestTableWindow::movingAroundWithoutTypingChangesNothing()
     const QStringList steps{"<Click 0,1>", "<Click 1,1>", "<Click 5,3>", "<Click 7,5>", "<Up>",     "<Tab>",
                             "<Down>",      "<PageUp>",    "<PageDown>",  "<Backtab>",  "<Right>"};
     for (const QString& step : steps) {
-        const quint64 renderings = window.Renderings;
+        const quint64 renderings = window.Renderings();
         Act(window, {step});
-        QVERIFY2(window.Renderings == renderings + 1, qPrintable(step));
+        QVERIFY2(window.Renderings() == renderings + 1, qPrintable(step));
         QVERIFY2(LivePoints(window) == before, qPrintable(step));
         QCOMPARE(window.State.PointCount, 3);
     }
@@ -457,7 +457,7 @@ void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
     QVERIFY(Prepare(window, 1));
     Act(window, typed);
     const QList<StoredPoint> before = LivePoints(window);
-    const quint64 renderings = window.Renderings;
+    const quint64 renderings = window.Renderings();
     QGuiApplication::clipboard()->clear();
 
     QTest::mouseClick(window.D3, Qt::LeftButton);
@@ -471,7 +471,7 @@ void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QVERIFY(LivePoints(window) == before);
     QCOMPARE(window.State.PointCount, 1);
-    QCOMPARE(window.Renderings, renderings);
+    QCOMPARE(window.Renderings(), renderings);
 }
 
 QTEST_MAIN(TestTableWindow)

@@ -3,7 +3,7 @@
 #include "app/tfinter.h"
 
 #include "app/error_report.h"
-#include "config/commands.h"
+#include "config/command_handlers.h"
 #include "config/script_reader.h"
 #include "config/visibility_mask.h"
 #include "platform/paint_box.h"
@@ -11,6 +11,7 @@
 #include "platform/string_grid.h"
 #include "platform/string_list.h"
 #include "platform/timer.h"
+#include "table/table_shape.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -19,8 +20,6 @@
 #include <exception>
 
 namespace {
-constexpr int TableRows = 6; // the heading row and five rows of points
-
 // The panels of the control column that a lesson's visibility mask governs,
 // by their position in the mask.
 struct MaskedPanel {
@@ -67,8 +66,8 @@ void WriteDescription(TFInter& w, config::ScriptReader& reader)
 void TFInter::listeerstellen()
 {
     TitleList->clear();
-    State.ScriptPos = 1;
-    config::ScriptReader reader(*ScriptLines, State.ScriptPos);
+    State.ScriptPos() = 1;
+    config::ScriptReader reader(*ScriptLines, State.ScriptPos());
     reader.readBlock([this](const QString& title) { TitleList->add(title); });
     TitleIndex = 0;
 }
@@ -83,14 +82,14 @@ void TFInter::Neuwert()
         P14->setCaption(title);
         geometry::ResetPointTable(State.PointTable, State.PointCount, State.ScaleFactor);
 
-        State.ScriptPos = ScriptLines->indexOf(config::SectionHeader(State.TopicNumber)) + 1;
-        config::ScriptReader reader(*ScriptLines, State.ScriptPos);
+        State.ScriptPos() = ScriptLines->indexOf(config::SectionHeader(State.TopicNumber)) + 1;
+        config::ScriptReader reader(*ScriptLines, State.ScriptPos());
         const QString mask = reader.readText();
         P1->hide();
         if (title != State.LastTitle) {
             ShowLessonPanels(*this, mask);
             State.LastTitle = title;
-            SG1->setRowCountWithHeading(TableRows);
+            SG1->setRowCountWithHeading(table::RowCount);
             config::RunCommandBlock(*this, reader);
             WriteDescription(*this, reader);
         }

@@ -1,16 +1,17 @@
 // The command vocabulary of the lesson script. Changing a tick, a selection
 // or a slider here raises that control's own event, as a user's change
 // would; the slider and radio handlers do nothing while Configuring.
-#include "config/commands.h"
+#include "config/command_handlers.h"
 
+#include "app/slider_family.h"
 #include "app/tfinter.h"
 #include "config/script_reader.h"
-#include "config/slider_setup.h"
 #include "platform/align.h"
 #include "platform/controls.h"
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "platform/track_bar.h"
+#include "table/table_shape.h"
 
 #include <QCheckBox>
 #include <QLatin1String>
@@ -31,7 +32,6 @@ struct ScriptCommand {
     void (*run)(Window&, Reader&);
 };
 
-constexpr int HeadingColumns = 9;
 constexpr int SliderRowHeight = 48; // stored pixels per slider row of P20
 constexpr int ButtonRightEdge = 163; // D1 keeps its right edge in P27
 
@@ -80,7 +80,7 @@ void SetUpSliderGroup(Window& w, Reader& r)
     const int32_t rows = r.readNumber();
     platform::SetHeight(w.P20, Wrapped(int64_t(SliderRowHeight) * rows));
     w.TB6->setVisible(rows > 1);
-    SetUpSlider(r, *w.TB4, w.State.TrackValue4, *w.L12, *w.L11);
+    SetUpSlider(w, r, SliderId::TB4);
 }
 
 void SetDrawButton(Window& w, Reader& r)
@@ -93,7 +93,7 @@ void SetDrawButton(Window& w, Reader& r)
 
 void SetHeadings(Window& w, Reader& r)
 {
-    for (int col = 0; col < HeadingColumns; ++col) {
+    for (int col = 0; col < table::ColumnCount; ++col) {
         w.SG1->setCell(col, 0, r.readText());
     }
 }
@@ -108,9 +108,9 @@ void ShowTable(Window& w, bool shown)
 // In the order in which a pass compares them.
 const ScriptCommand Commands[] = {
     {QLatin1String("#H"), [](Window& w, Reader& r) { w.HelpContext = r.readNumber(); }},
-    {QLatin1String("#1"), [](Window& w, Reader& r) { SetUpSlider(r, *w.TB1, w.State.TrackValue1, *w.L7, *w.L2); }},
-    {QLatin1String("#2"), [](Window& w, Reader& r) { SetUpSlider(r, *w.TB2, w.State.TrackValue2, *w.L8, *w.L3); }},
-    {QLatin1String("#3"), [](Window& w, Reader& r) { SetUpSlider(r, *w.TB3, w.State.TrackValue3, *w.L10, *w.L9); }},
+    {QLatin1String("#1"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB1); }},
+    {QLatin1String("#2"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB2); }},
+    {QLatin1String("#3"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB3); }},
     {QLatin1String("#4"), SetUpSliderGroup},
     {QLatin1String("#RX"), [](Window& w, Reader& r) { SetRadioCaptions(w, r, r.readNumber()); }},
     {QLatin1String("#R6"), [](Window& w, Reader& r) { w.R6->setText(r.readText()); }},
@@ -120,12 +120,9 @@ const ScriptCommand Commands[] = {
          w.L13->setCaption(r.readText());
          w.E4->setText(r.readText());
      }},
-    {QLatin1String("#10"), [](Window& w, Reader& r) { SetUpSlider(r, *w.TB6, w.State.TrackValue6, *w.L15, *w.L14); }},
-    {QLatin1String("#12"), [](Window& w, Reader& r) { SetUpSlider(r, *w.TB7, w.State.TrackValue7, *w.L18, *w.L17); }},
-    {QLatin1String("#15"),
-     [](Window& w, Reader& r) {
-         SetUpSlider(r, *w.TB8, w.State.TrackValue8, *w.tb8y, *w.tb8x, QStringLiteral("°"));
-     }},
+    {QLatin1String("#10"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB6); }},
+    {QLatin1String("#12"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB7); }},
+    {QLatin1String("#15"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB8, QStringLiteral("°")); }},
     {QLatin1String("#5"),
      [](Window& w, Reader& r) {
          w.CB1->setText(r.readText());

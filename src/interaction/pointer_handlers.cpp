@@ -20,7 +20,7 @@ void TFInter::PB1MD(Qt::MouseButton Button, int X, int Y)
 {
     const std::optional<int> hit = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, X, Y);
     if (hit) {
-        State.HitIndex = *hit;
+        State.HitIndex() = *hit;
         if (Button == Qt::LeftButton) {
             State.Dragging = true;
         } else if (Button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
@@ -31,7 +31,7 @@ void TFInter::PB1MD(Qt::MouseButton Button, int X, int Y)
     }
     if (Button == Qt::LeftButton) {
         // A ninth point is refused, but the press repaints all the same.
-        interaction::AddPoint(State.PointTable, State.PointCount, {X - State.ShiftX, Y});
+        interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({X, Y}, State.ShiftX));
         Darstellung();
     }
 }
@@ -41,7 +41,10 @@ void TFInter::PB1MD(Qt::MouseButton Button, int X, int Y)
 void TFInter::PB1MM(int X, int Y)
 {
     if (State.Dragging) {
-        interaction::MoveEntry(State.PointTable, State.HitIndex, {X - State.ShiftX, Y});
+        // The picked index shares its cell with the script position, which
+        // a resize in the middle of the drag rewrites; MoveEntry ignores an
+        // index outside the table.
+        interaction::MoveEntry(State.PointTable, State.HitIndex(), geometry::ToStored({X, Y}, State.ShiftX));
         Darstellung();
         return;
     }

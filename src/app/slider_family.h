@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <span>
+
+class TFInter;
+struct SharedState;
+
+namespace config {
+class ScriptReader;
+}
+
+namespace platform {
+class Label;
+class Panel;
+class SpinButton;
+class TrackBar;
+} // namespace platform
+
+// The seven slider rows of the control column, TB1 to TB8 (there is no
+// TB5): each with its caption, its value label, its spin button, the
+// position the state keeps and its two handlers. The layout, the event
+// bindings, the handlers and the script's slider commands all walk this one
+// table.
+struct SliderMembers {
+    platform::Panel* TFInter::*panel; // P23, P24, P21 or P20
+    int top;                          // the row's place, pixels below the panel's top edge
+    int tab;                          // the slider's place in the panel's tab order
+    platform::Label* TFInter::*caption;
+    const char* captionName;
+    platform::Label* TFInter::*valueLabel;
+    const char* valueLabelName;
+    platform::TrackBar* TFInter::*slider;
+    const char* sliderName;
+    platform::SpinButton* TFInter::*spin;
+    const char* spinName;
+    int32_t SharedState::*kept; // TrackValue1 to TrackValue8
+    bool showsPosition;         // a move writes the new position into the value label
+    void (TFInter::*changed)(); // OnChange of the slider: TB1C ...
+    void (TFInter::*stepped)(); // both arrows of the spin button: S13C ...
+};
+
+enum class SliderId { TB1, TB2, TB3, TB4, TB6, TB7, TB8 };
+
+std::span<const SliderMembers> SliderFamily();
+const SliderMembers& MembersOf(SliderId slider);
+
+// Sets a slider up from the script: four number lines (maximum, minimum,
+// tick frequency, position) and a text line (its caption). The slider
+// applies its own range rules; the kept position and the value label take
+// the position as read, the label followed by `unit`.
+void SetUpSlider(TFInter& window, config::ScriptReader& reader, SliderId slider, const QString& unit = QString());

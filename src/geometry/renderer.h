@@ -1,0 +1,44 @@
+#pragma once
+
+#include "geometry/background.h"
+#include "geometry/scene.h"
+
+#include <QImage>
+#include <QRect>
+
+namespace geometry {
+
+// Owns the back buffer the scene is rendered into, the background cache
+// that spares most of that work, and the count of renderings. The window's
+// paint box shows the back buffer; nothing else draws on it except through
+// drawOver().
+class Renderer {
+public:
+    struct Result {
+        SceneResult scene;
+        // Back-buffer pixels that differ from the last rendering's; only
+        // these need to reach the screen.
+        QRect changedArea;
+    };
+
+    // Sizes the back buffer to the panel and renders the whole scene into
+    // it.
+    Result render(const SceneInputs& inputs);
+
+    // The finished picture: the size of the panel P12 at the last rendering.
+    const QImage& backBuffer() const { return backBuffer_; }
+    // Renderings so far; tests read it to tell whether an event repainted.
+    quint64 renderings() const { return renderings_; }
+
+    // The back buffer, for drawing over the picture outside a rendering
+    // (D1's guide grid). The next rendering then lays the whole background
+    // down again, since it can no longer tell which pixels to put back.
+    QImage& drawOver();
+
+private:
+    QImage backBuffer_{0, 0, QImage::Format_RGB32};
+    BackgroundCache background_;
+    quint64 renderings_ = 0;
+};
+
+} // namespace geometry

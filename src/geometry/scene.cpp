@@ -1,0 +1,31 @@
+#include "geometry/scene.h"
+
+#include "geometry/figure.h"
+#include "geometry/frame.h"
+
+namespace geometry {
+
+SceneFrame FrameFor(const SceneInputs& inputs)
+{
+    SceneFrame frame;
+    frame.panelWidth = inputs.panelWidth;
+    frame.panelHeight = inputs.panelHeight;
+    frame.paintWidth = inputs.paintWidth;
+    frame.paintHeight = inputs.paintHeight;
+    frame.Origin = OriginFor(inputs.scaleFactor);
+    frame.AxisX = frame.Origin + ShiftFor(inputs.panelWidth, frame.Origin);
+    return frame;
+}
+
+SceneResult Darstellungx(platform::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background)
+{
+    SceneResult result{FrameFor(inputs), {}};
+    background.lay(canvas, {result.frame, inputs.layers});
+    result.images = ReflectFigure(inputs.table, inputs.pointCount, inputs.options.secondReflection);
+    const RenderContext context{canvas, result.frame, inputs.options, inputs.table, result.images};
+    DrawFigure(context, inputs.pointCount);
+    background.finish(canvas);
+    return result;
+}
+
+} // namespace geometry

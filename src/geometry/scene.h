@@ -1,0 +1,45 @@
+#pragma once
+
+#include "geometry/background.h"
+#include "geometry/render_context.h"
+
+#include <cstdint>
+
+namespace platform {
+class Canvas;
+}
+
+namespace geometry {
+
+// What a rendering of the scene reads: sizes in paint-box pixels, the scale
+// of the frame, the shown layers and options, the point table.
+struct SceneInputs {
+    int32_t panelWidth = 0;  // size of P12
+    int32_t panelHeight = 0;
+    int32_t paintWidth = 0;  // size of PaintBox1
+    int32_t paintHeight = 0;
+    double scaleFactor = 0.0; // smaller paint-box side over 400
+    BackgroundLayers layers;
+    FigureOptions options;
+    PointTable table{};
+    int32_t pointCount = 0;
+};
+
+// What a rendering leaves for the rest of the program: the frame it drew in
+// (the ShiftX that the pointer and the animation use until the next one)
+// and the images of the live points (for the coordinate table).
+struct SceneResult {
+    SceneFrame frame;
+    FigureImages images;
+};
+
+// The frame of a rendering: Origin from the scale, the shift that moves the
+// y axis towards the middle of the panel.
+SceneFrame FrameFor(const SceneInputs& inputs);
+
+// The whole scene onto a canvas of the panel's size, starting from the
+// canvas's default state: white background, grids and axes (put in place
+// by the cache), then the figure.
+SceneResult Darstellungx(platform::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background);
+
+} // namespace geometry
