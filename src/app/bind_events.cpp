@@ -42,6 +42,8 @@ void TFInter::BindEvents()
     connect(P12, &platform::Panel::resized, this, &TFInter::Neuwert);
     // The table panel shown or hidden: only the paint box's height changed.
     connect(PaintBox1, &platform::PaintBox::resized, this, &TFInter::RequestRepaint);
+    // The window went to a screen that scales otherwise: draw for its pixels.
+    connect(PaintBox1, &platform::PaintBox::ratioChanged, this, &TFInter::RequestRepaint);
     // Pressing adds, picks or deletes a point; moving drags it; releasing drops it.
     connect(PaintBox1, &platform::PaintBox::mouseDown, this, &TFInter::PB1MD);
     connect(PaintBox1, &platform::PaintBox::mouseMove, this, &TFInter::PB1MM);

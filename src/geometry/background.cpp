@@ -29,6 +29,7 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec)
 void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
 {
     QImage& image = canvas.image();
+    Q_ASSERT(canvas.scale() == spec.devicePixelRatio);
     const bool sameSpec = spec_ == spec && pixels_.size() == image.size();
     const bool untouched = sameSpec && imageHoldsLastRendering_;
     imageHoldsLastRendering_ = false;

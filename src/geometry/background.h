@@ -24,6 +24,7 @@ struct BackgroundLayers {
 struct BackgroundSpec {
     SceneFrame frame;
     BackgroundLayers layers;
+    double devicePixelRatio = 1.0; // of the image, which the canvas draws at
     friend bool operator==(const BackgroundSpec&, const BackgroundSpec&) = default;
 };
 
@@ -41,7 +42,8 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec);
 class BackgroundCache {
 public:
     // Puts the background into the canvas, which starts from the default
-    // state on an image of the panel's size, and starts keeping what the
+    // state on an image of the panel's size at the spec's device pixel
+    // ratio, and starts keeping what the
     // rest of the rendering draws over; all of it must be drawn through
     // this canvas.
     void lay(platform::Canvas& canvas, const BackgroundSpec& spec);
@@ -51,7 +53,7 @@ public:
     // put back pixels from the log and copies the whole background instead.
     void invalidate() { imageHoldsLastRendering_ = false; }
 
-    // Where the last rendering changed the image (image pixels): the pixels
+    // Where the last rendering changed the image (device pixels): the pixels
     // put back and the pixels drawn over the background, or the whole image
     // when the background was laid down whole. Only this part of the screen
     // needs the new picture.

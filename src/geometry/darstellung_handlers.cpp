@@ -17,6 +17,7 @@ geometry::SceneInputs SceneNow(const TFInter& w)
     inputs.paintWidth = w.PaintBox1->width();
     inputs.paintHeight = w.PaintBox1->height();
     inputs.scaleFactor = w.State.ScaleFactor;
+    inputs.devicePixelRatio = w.PaintBox1->devicePixelRatioF();
     inputs.layers = {w.State.GridOn, w.State.FineGridOn, w.State.AxesOn};
     inputs.options = {w.CB1->isChecked(), w.CB2->isChecked(), w.CB3->isChecked()};
     inputs.table = w.State.PointTable;

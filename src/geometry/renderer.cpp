@@ -2,19 +2,49 @@
 
 #include "platform/canvas.h"
 
+#include <cmath>
+
 namespace geometry {
+
+namespace {
+
+// Device pixels for paint-box pixels, whole ones covering them all.
+QSize DeviceSize(int width, int height, double ratio)
+{
+    if (ratio == 1.0) {
+        return {width, height};
+    }
+    return {int(std::ceil(width * ratio)), int(std::ceil(height * ratio))};
+}
+
+// The paint-box pixels that hold some of the device pixels.
+QRect PaintBoxArea(const QRect& device, double ratio)
+{
+    if (ratio == 1.0 || device.isEmpty()) {
+        return device;
+    }
+    const int left = int(std::floor(device.left() / ratio));
+    const int top = int(std::floor(device.top() / ratio));
+    const int right = int(std::ceil((device.right() + 1) / ratio));
+    const int bottom = int(std::ceil((device.bottom() + 1) / ratio));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+} // namespace
 
 Renderer::Result Renderer::render(const SceneInputs& inputs)
 {
     ++renderings_;
-    const QSize panel(inputs.panelWidth, inputs.panelHeight);
-    if (backBuffer_.size() != panel) {
-        backBuffer_ = QImage(panel, QImage::Format_RGB32);
+    const double ratio = inputs.devicePixelRatio;
+    const QSize size = DeviceSize(inputs.panelWidth, inputs.panelHeight, ratio);
+    if (backBuffer_.size() != size || backBuffer_.devicePixelRatio() != ratio) {
+        backBuffer_ = QImage(size, QImage::Format_RGB32);
+        backBuffer_.setDevicePixelRatio(ratio);
     }
     platform::Canvas canvas(backBuffer_);
     Result result;
     result.scene = Darstellungx(canvas, inputs, background_);
-    result.changedArea = background_.changedArea();
+    result.changedArea = PaintBoxArea(background_.changedArea(), ratio);
     return result;
 }
 

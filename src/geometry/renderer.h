@@ -16,16 +16,17 @@ class Renderer {
 public:
     struct Result {
         SceneResult scene;
-        // Back-buffer pixels that differ from the last rendering's; only
-        // these need to reach the screen.
+        // Where the picture differs from the last rendering's, in paint-box
+        // pixels; only this part needs to reach the screen.
         QRect changedArea;
     };
 
-    // Sizes the back buffer to the panel and renders the whole scene into
-    // it.
+    // Sizes the back buffer to the panel at the inputs' device pixel ratio
+    // and renders the whole scene into it.
     Result render(const SceneInputs& inputs);
 
-    // The finished picture: the size of the panel P12 at the last rendering.
+    // The finished picture: the size of the panel P12 at the last rendering,
+    // in device pixels at its device pixel ratio.
     const QImage& backBuffer() const { return backBuffer_; }
     // Renderings so far; tests read it to tell whether an event repainted.
     quint64 renderings() const { return renderings_; }

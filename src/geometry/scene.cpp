@@ -20,7 +20,7 @@ SceneFrame FrameFor(const SceneInputs& inputs)
 SceneResult Darstellungx(platform::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background)
 {
     SceneResult result{FrameFor(inputs), {}};
-    background.lay(canvas, {result.frame, inputs.layers});
+    background.lay(canvas, {result.frame, inputs.layers, inputs.devicePixelRatio});
     result.images = ReflectFigure(inputs.table, inputs.pointCount, inputs.options.secondReflection);
     const RenderContext context{canvas, result.frame, inputs.options, inputs.table, result.images};
     DrawFigure(context, inputs.pointCount);

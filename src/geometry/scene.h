@@ -19,6 +19,10 @@ struct SceneInputs {
     int32_t paintWidth = 0;  // size of PaintBox1
     int32_t paintHeight = 0;
     double scaleFactor = 0.0; // smaller paint-box side over 400
+    // Device pixels per paint-box pixel of the screen that shows the
+    // picture: above 1 where the screen scales. Everything else stays in
+    // paint-box pixels.
+    double devicePixelRatio = 1.0;
     BackgroundLayers layers;
     FigureOptions options;
     PointTable table{};

@@ -50,13 +50,22 @@ struct CanvasState {
 // - text at (x, y) has the top-left corner of its text cell there, on a box
 //   of the brush colour only while the brush is solid.
 // Constructing one is cheap; it draws straight into the image it is given,
-// which must have 32 bits per pixel and outlive the canvas. All coordinates
-// are pixels of that image; whatever falls outside it is clipped.
+// which must have 32 bits per pixel and outlive the canvas. Whatever falls
+// outside the image is clipped.
+//
+// Coordinates are units of the image's device pixel ratio: at a ratio of 1
+// they are the image's pixels, drawn by the rules above. At another ratio
+// (a screen that scales) one unit covers `ratio` device pixels and the
+// picture is drawn at device resolution in the same places: lines and
+// outlines round(ratio) device pixels wide, centred on their unit, ellipses
+// and polygons at their size in units, text at its size times the ratio.
 class Canvas {
 public:
     explicit Canvas(QImage& image);
 
     QImage& image() { return image_; }
+    // Device pixels per unit: the image's device pixel ratio.
+    double scale() const { return scale_; }
     int width() const { return image_.width(); }
     int height() const { return image_.height(); }
 
@@ -104,8 +113,12 @@ public:
 
 private:
     bool fillsShapes() const { return state_.brushStyle == BrushStyle::Solid; }
+    // The device pixel where a boundary between units lies.
+    int edge(int units) const;
 
     QImage& image_;
+    double scale_;
+    int thickness_; // device pixels across a line
     CanvasState state_;
     UndoLog* undo_ = nullptr;
 };

@@ -27,15 +27,31 @@ void PaintBox::setImage(const QImage* image)
     update();
 }
 
+// The image may hold more device pixels than the box has pixels (a screen
+// that scales); it is copied pixel for pixel all the same when its ratio is
+// the screen's.
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QRect area = event->rect();
-    if (image_ == nullptr || !image_->rect().contains(area)) {
+    const double ratio = image_ != nullptr ? image_->devicePixelRatio() : 1.0;
+    const QRectF shown = image_ != nullptr ? QRectF(QPointF(), image_->size() / ratio) : QRectF();
+    if (!shown.contains(area)) {
         painter.fillRect(area, Qt::white);
     }
-    if (image_ != nullptr && !image_->isNull()) {
+    if (image_ == nullptr || image_->isNull()) {
+        return;
+    }
+    if (ratio == 1.0) {
         painter.drawImage(area.topLeft(), *image_, area);
+    } else {
+        const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+        painter.drawImage(QRectF(area), *image_, source);
+    }
+    if (ratio != devicePixelRatioF()) {
+        // The window moved to a screen that scales otherwise: the picture
+        // is shown stretched until it is drawn again for this screen.
+        emit ratioChanged();
     }
 }
 

@@ -24,6 +24,9 @@ signals:
     void mouseUp(Qt::MouseButton button, int x, int y);
     // The size changed; the old toolkit would repaint the box now.
     void resized();
+    // The image shown was drawn for another device pixel ratio than the
+    // box's screen has now.
+    void ratioChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
 
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -31,15 +33,36 @@ struct LinePen {
     int width = 1;                 // side of the square stamped at each pixel
 };
 
+// The colour of step `step` of a line, counted from its start, or nothing
+// where a dotted line's gap stays unpainted.
+inline std::optional<QRgb> PenColourAt(const LinePen& pen, int64_t step)
+{
+    if (!pen.dotted || step % (2 * DotLength) < DotLength) {
+        return pen.colour;
+    }
+    return pen.gapColour;
+}
+
 // Pixels from (x1, y1) up to, not including, (x2, y2): one per step along
 // the longer axis, the other coordinate rounded to the nearest pixel.
 void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen);
+
+// A line `width` pixels thick from (x1, y1) up to, not including, (x2, y2):
+// at each step along the longer axis, `width` pixels across it, from the
+// thin line's pixel towards larger coordinates. A dotted pen's pattern runs
+// over `patternSteps` steps for the whole line (0: one per step), so that
+// the dots keep their length at any thickness.
+void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const LinePen& pen, int64_t patternSteps);
 
 // The pixels x1 <= x < x2, y1 <= y < y2.
 void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour);
 
 // The pixels whose centres lie inside the polygon (even-odd rule).
 void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour);
+
+// The pixels whose centres lie inside the polygon (even-odd rule), with
+// corners anywhere between pixels; pixel (x, y) has its centre at (x, y).
+void FillPolygonF(Target target, std::span<const QPointF> corners, QRgb colour);
 
 // The mask's outline pixels in the pen colour and, given a brush colour, its
 // inside pixels in that; mask cell (0, 0) lands on (left, top).

@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace platform {
@@ -32,9 +33,9 @@ QRect Touched(const QImage& coverage)
     return touched;
 }
 
-TextMask DrawTextMask(const CanvasFont& font, const QString& text)
+TextMask DrawTextMask(const CanvasFont& font, const QString& text, double scale)
 {
-    const QFont qtFont = QtFont(font);
+    const QFont qtFont = QtFont(font, scale);
     const QFontMetrics metrics(qtFont);
     TextMask mask;
     mask.cell = QSize(metrics.horizontalAdvance(text), metrics.ascent() + metrics.descent());
@@ -57,11 +58,13 @@ TextMask DrawTextMask(const CanvasFont& font, const QString& text)
 
 } // namespace
 
-QFont QtFont(const CanvasFont& font)
+QFont QtFont(const CanvasFont& font, double scale)
 {
     QFont qtFont(font.name);
     qtFont.setStyleHint(QFont::SansSerif);
-    qtFont.setPixelSize(std::max(1, (font.points * 96 + 36) / 72)); // 10 points: 13 pixels
+    // 10 points: 13 pixels at a ratio of 1, 27 at 2.
+    const int pixels = scale == 1.0 ? (font.points * 96 + 36) / 72 : int(std::lround(font.points * 96 * scale / 72));
+    qtFont.setPixelSize(std::max(1, pixels));
     qtFont.setBold(font.bold);
     qtFont.setItalic(font.italic);
     qtFont.setUnderline(font.underline);
@@ -69,19 +72,22 @@ QFont QtFont(const CanvasFont& font)
     return qtFont;
 }
 
-const TextMask& TextMaskFor(const CanvasFont& font, const QString& text)
+const TextMask& TextMaskFor(const CanvasFont& font, const QString& text, double scale)
 {
-    // Texts by font, colour aside; a rendering uses one font throughout.
+    // Texts by font and ratio, colour aside; a rendering uses one font
+    // throughout.
     struct FontMasks {
         CanvasFont font;
+        double scale;
         QHash<QString, TextMask> byText;
     };
     static std::vector<FontMasks> cache;
     CanvasFont shape = font;
     shape.colour = 0;
-    auto fontMasks = std::find_if(cache.begin(), cache.end(), [&](const FontMasks& f) { return f.font == shape; });
+    auto fontMasks = std::find_if(cache.begin(), cache.end(),
+                                  [&](const FontMasks& f) { return f.font == shape && f.scale == scale; });
     if (fontMasks == cache.end()) {
-        cache.push_back({shape, {}});
+        cache.push_back({shape, scale, {}});
         fontMasks = cache.end() - 1;
     }
     QHash<QString, TextMask>& masks = fontMasks->byText;
@@ -90,7 +96,7 @@ const TextMask& TextMaskFor(const CanvasFont& font, const QString& text)
         if (masks.size() >= CacheLimit) {
             masks.clear();
         }
-        found = masks.insert(text, DrawTextMask(font, text));
+        found = masks.insert(text, DrawTextMask(font, text, scale));
     }
     return *found;
 }

@@ -17,11 +17,14 @@ struct TextMask {
 };
 
 // The Qt font for a canvas font: its size in points taken at 96 dots per
-// inch and set in pixels, so the screen's resolution does not matter.
-QFont QtFont(const CanvasFont& font);
+// inch and set in pixels, so the screen's resolution does not matter; at a
+// device pixel ratio `scale` the pixels are device pixels, `scale` times as
+// many.
+QFont QtFont(const CanvasFont& font, double scale = 1.0);
 
-// The mask of the text in the font (its colour aside); the reference
-// stays valid until the next call. User-interface thread only.
-const TextMask& TextMaskFor(const CanvasFont& font, const QString& text);
+// The mask of the text in the font (its colour aside), in device pixels at
+// the given ratio; the reference stays valid until the next call.
+// User-interface thread only.
+const TextMask& TextMaskFor(const CanvasFont& font, const QString& text, double scale = 1.0);
 
 } // namespace platform
