@@ -113,10 +113,13 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const double ratio = bench::DevicePixelRatioFromArguments(argc, argv);
     QApplication application(argc, argv);
     std::printf("delay %d ms; 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; %d x %d ms of each\n",
                 DelayMilliseconds, RunsOfEach, RunMilliseconds);
-    Measure({826, 672});
-    Measure({1920, 1080});
+    std::printf("device pixel ratio %g\n", ratio);
+    for (const QSize size : bench::SizesFor(ratio)) {
+        Measure(size);
+    }
     return 0;
 }

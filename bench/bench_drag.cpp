@@ -55,7 +55,7 @@ Medians MedianMove(TFInter& window, bool timePaint)
         std::printf("the press at (%d, %d) did not pick up A\n", start.x(), start.y());
     }
     const quint64 renderingsBefore = window.Renderings();
-    bench::Floor floor(window.PaintBox1->size());
+    bench::Floor floor(bench::InDevicePixels(*window.PaintBox1, window.PaintBox1->size()));
     std::vector<double> moves;
     std::vector<double> floors;
     int i = 0;
@@ -102,11 +102,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const double ratio = bench::DevicePixelRatioFromArguments(argc, argv);
     QApplication application(argc, argv);
     std::printf("drag of A, 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d moves "
                 "in %d blocks, each followed by as many floors\n",
                 Moves, Blocks);
-    Measure({826, 672});
-    Measure({1920, 1080});
+    std::printf("device pixel ratio %g\n", ratio);
+    for (const QSize size : bench::SizesFor(ratio)) {
+        Measure(size);
+    }
     return 0;
 }

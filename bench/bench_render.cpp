@@ -8,6 +8,7 @@
 #include "timing.h"
 
 #include "app/tfinter.h"
+#include "platform/paint_box.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,7 +28,7 @@ void Measure(QSize size)
         return;
     }
     QImage screen(window.BackBuffer().size(), QImage::Format_RGB32);
-    bench::Floor fillAndCopy(size);
+    bench::Floor fillAndCopy(bench::InDevicePixels(*window.PaintBox1, size));
     std::vector<double> frames;
     std::vector<double> floors;
     for (int block = 0; block < Blocks; ++block) {
@@ -52,9 +53,12 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const double ratio = bench::DevicePixelRatioFromArguments(argc, argv);
     QApplication application(argc, argv);
     std::printf("8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d rounds in %d blocks, each followed by as many floors\n", Rounds, Blocks);
-    Measure({826, 672});
-    Measure({1920, 1080});
+    std::printf("device pixel ratio %g\n", ratio);
+    for (const QSize size : bench::SizesFor(ratio)) {
+        Measure(size);
+    }
     return 0;
 }

@@ -6,7 +6,10 @@
 
 #include <QCheckBox>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace bench {
@@ -21,6 +24,31 @@ std::vector<geometry::StoredPoint> EightPoints(int32_t origin)
             {origin + u / 2, origin},         {origin + u, origin - 2 * u}};
 }
 } // namespace
+
+double DevicePixelRatioFromArguments(int argc, char** argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--ratio") == 0) {
+            qputenv("QT_SCALE_FACTOR", argv[i + 1]);
+            return std::atof(argv[i + 1]);
+        }
+    }
+    return 1.0;
+}
+
+std::vector<QSize> SizesFor(double ratio)
+{
+    if (ratio != 1.0) {
+        return {{826, 672}};
+    }
+    return {{826, 672}, {1920, 1080}};
+}
+
+QSize InDevicePixels(const QWidget& widget, QSize size)
+{
+    const double ratio = widget.devicePixelRatioF();
+    return {int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))};
+}
 
 bool SizeDrawingArea(TFInter& window, QSize drawingArea)
 {

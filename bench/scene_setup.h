@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <span>
+#include <vector>
 
 class TFInter;
 
@@ -31,6 +32,18 @@ void ShowEverything(TFInter& window);
 // Sizes the drawing area and shows the busiest picture in it; says so and
 // returns false when the platform would not give the size.
 bool BusiestSceneAt(TFInter& window, QSize drawingArea);
+
+// Reads "--ratio R" from the command line and, when it is there, has Qt
+// scale the window by R, as a screen that scales does. Call it before the
+// application object exists. Returns R, or 1 without the option.
+double DevicePixelRatioFromArguments(int argc, char** argv);
+
+// The sizes to measure at: the drawing area at the design size and a large
+// one at a ratio of 1, the design size alone at another ratio.
+std::vector<QSize> SizesFor(double ratio);
+
+// `size` paint-box pixels of the widget in device pixels.
+QSize InDevicePixels(const QWidget& widget, QSize size);
 
 // Counts the paint events a widget receives.
 class PaintCounter : public QObject {

@@ -34,8 +34,10 @@ void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
     const bool untouched = sameSpec && imageHoldsLastRendering_;
     imageHoldsLastRendering_ = false;
     canvas.setUndoLog(nullptr);
-    changed_ = untouched ? drawnOver_.bounds() : image.rect();
+    image_ = image.rect();
+    changedWhole_ = !untouched;
     if (untouched) {
+        changedTiles_ = drawnOver_.tiles();
         drawnOver_.restore(reinterpret_cast<QRgb*>(image.bits()));
         canvas.setState(stateAfter_);
     } else if (sameSpec) {
@@ -50,15 +52,29 @@ void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
         stateAfter_ = canvas.state();
         spec_ = spec;
     }
-    drawnOver_.clear();
+    drawnOver_.clear(image.size());
     canvas.setUndoLog(&drawnOver_);
 }
 
 void BackgroundCache::finish(platform::Canvas& canvas)
 {
     canvas.setUndoLog(nullptr);
-    changed_ |= drawnOver_.bounds();
+    if (!changedWhole_) {
+        changedTiles_.add(drawnOver_.tiles());
+    }
     imageHoldsLastRendering_ = true;
+}
+
+std::vector<QRect> BackgroundCache::changedRects() const
+{
+    if (changedWhole_) {
+        return image_.isEmpty() ? std::vector<QRect>{} : std::vector<QRect>{image_};
+    }
+    std::vector<QRect> rects = changedTiles_.rects();
+    for (QRect& rect : rects) {
+        rect &= image_;
+    }
+    return rects;
 }
 
 } // namespace geometry

@@ -7,6 +7,7 @@
 #include <QImage>
 
 #include <optional>
+#include <vector>
 
 namespace geometry {
 
@@ -53,18 +54,20 @@ public:
     // put back pixels from the log and copies the whole background instead.
     void invalidate() { imageHoldsLastRendering_ = false; }
 
-    // Where the last rendering changed the image (device pixels): the pixels
-    // put back and the pixels drawn over the background, or the whole image
-    // when the background was laid down whole. Only this part of the screen
-    // needs the new picture.
-    QRect changedArea() const { return changed_; }
+    // Where the last rendering changed the image (device pixels, inside the
+    // image): the tiles of the pixels put back and of the pixels drawn over
+    // the background, or the whole image when the background was laid down
+    // whole. Only this part of the screen needs the new picture.
+    std::vector<QRect> changedRects() const;
 
 private:
     std::optional<BackgroundSpec> spec_;
     QImage pixels_;
     platform::CanvasState stateAfter_;
     platform::UndoLog drawnOver_; // what the last rendering drew over
-    QRect changed_;
+    QRect image_;                 // the image of the last rendering
+    bool changedWhole_ = true;
+    platform::TileSet changedTiles_;
     bool imageHoldsLastRendering_ = false;
 };
 

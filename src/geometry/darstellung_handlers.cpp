@@ -35,5 +35,5 @@ void TFInter::Darstellung()
     // The paint event copies the finished image; nothing reaches the screen
     // before it is complete. Only the part that changed needs copying: on a
     // drag step or an animation tick that is the figure's neighbourhood.
-    PaintBox1->update(rendered.changedArea);
+    PaintBox1->update(rendered.changed);
 }

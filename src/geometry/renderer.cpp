@@ -17,8 +17,8 @@ QSize DeviceSize(int width, int height, double ratio)
     return {int(std::ceil(width * ratio)), int(std::ceil(height * ratio))};
 }
 
-// The paint-box pixels that hold some of the device pixels.
-QRect PaintBoxArea(const QRect& device, double ratio)
+// The paint-box pixels of the panel that hold some of the device pixels.
+QRect PaintBoxArea(const QRect& device, double ratio, QSize panel)
 {
     if (ratio == 1.0 || device.isEmpty()) {
         return device;
@@ -27,7 +27,7 @@ QRect PaintBoxArea(const QRect& device, double ratio)
     const int top = int(std::floor(device.top() / ratio));
     const int right = int(std::ceil((device.right() + 1) / ratio));
     const int bottom = int(std::ceil((device.bottom() + 1) / ratio));
-    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(), panel);
 }
 
 } // namespace
@@ -44,7 +44,13 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
     platform::Canvas canvas(backBuffer_);
     Result result;
     result.scene = Darstellungx(canvas, inputs, background_);
-    result.changedArea = PaintBoxArea(background_.changedArea(), ratio);
+    const std::vector<QRect> device = background_.changedRects();
+    std::vector<QRect> paintBox;
+    paintBox.reserve(device.size());
+    for (const QRect& rect : device) {
+        paintBox.push_back(PaintBoxArea(rect, ratio, {inputs.panelWidth, inputs.panelHeight}));
+    }
+    result.changed.setRects(paintBox.data(), int(paintBox.size()));
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 namespace geometry {
 
@@ -16,9 +17,9 @@ class Renderer {
 public:
     struct Result {
         SceneResult scene;
-        // Where the picture differs from the last rendering's, in paint-box
-        // pixels; only this part needs to reach the screen.
-        QRect changedArea;
+        // Where the picture may differ from the last rendering's, in
+        // paint-box pixels; only this part needs to reach the screen.
+        QRegion changed;
     };
 
     // Sizes the back buffer to the panel at the inputs' device pixel ratio

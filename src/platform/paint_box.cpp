@@ -33,22 +33,24 @@ void PaintBox::setImage(const QImage* image)
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    const QRect area = event->rect();
     const double ratio = image_ != nullptr ? image_->devicePixelRatio() : 1.0;
     const QRectF shown = image_ != nullptr ? QRectF(QPointF(), image_->size() / ratio) : QRectF();
-    if (!shown.contains(area)) {
-        painter.fillRect(area, Qt::white);
+    // A drawing's changes come as many small tiles; only they are copied.
+    for (const QRect& area : event->region()) {
+        if (!shown.contains(area)) {
+            painter.fillRect(area, Qt::white);
+        }
+        if (image_ == nullptr || image_->isNull()) {
+            continue;
+        }
+        if (ratio == 1.0) {
+            painter.drawImage(area.topLeft(), *image_, area);
+        } else {
+            const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
+            painter.drawImage(QRectF(area), *image_, source);
+        }
     }
-    if (image_ == nullptr || image_->isNull()) {
-        return;
-    }
-    if (ratio == 1.0) {
-        painter.drawImage(area.topLeft(), *image_, area);
-    } else {
-        const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
-        painter.drawImage(QRectF(area), *image_, source);
-    }
-    if (ratio != devicePixelRatioF()) {
+    if (image_ != nullptr && !image_->isNull() && ratio != devicePixelRatioF()) {
         // The window moved to a screen that scales otherwise: the picture
         // is shown stretched until it is drawn again for this screen.
         emit ratioChanged();

@@ -15,8 +15,8 @@ namespace {
 
 // The steps of the walk whose band of pixels across the line can meet the
 // image: the major coordinate inside, the minor one within `width` of it.
-// Worked out in reals and widened by a step, since pixels are clipped one
-// by one anyway; a line far outside the image costs no walk.
+// Worked out in reals and widened by a step, since each band is clipped
+// across the line anyway; a line far outside the image costs no walk.
 struct Steps {
     int64_t first;
     int64_t last;
@@ -25,23 +25,64 @@ struct Steps {
 Steps StepsNear(int64_t majorStart, int majorSign, int64_t majorLength, int64_t majorLimit, double minorStart,
                 double minorPerStep, int64_t minorLimit, int width)
 {
-    const auto along = [](double start, double perStep, double low, double high) {
-        if (perStep == 0.0) {
-            return (start >= low && start <= high) ? std::pair{-1e18, 1e18} : std::pair{1.0, 0.0};
-        }
-        const double a = (low - start) / perStep;
-        const double b = (high - start) / perStep;
-        return std::pair{std::min(a, b), std::max(a, b)};
-    };
-    const auto [majorLow, majorHigh] = along(double(majorStart), majorSign, 0.0, double(majorLimit - 1));
-    const auto [minorLow, minorHigh] = along(minorStart, minorPerStep, -double(width), double(minorLimit));
-    const double low = std::max({0.0, majorLow, minorLow});
-    const double high = std::min({double(majorLength - 1), majorHigh, minorHigh});
-    if (high < low) {
+    // Exactly the steps whose major coordinate lies in the image.
+    int64_t first = majorSign > 0 ? -majorStart : majorStart - (majorLimit - 1);
+    int64_t last = majorSign > 0 ? majorLimit - 1 - majorStart : majorStart;
+    first = std::max<int64_t>(first, 0);
+    last = std::min<int64_t>(last, majorLength - 1);
+    if (minorPerStep == 0.0 && (minorStart + width <= 0 || minorStart >= double(minorLimit))) {
         return {0, -1};
     }
-    return {std::max<int64_t>(0, int64_t(std::floor(low)) - 1),
-            std::min<int64_t>(majorLength - 1, int64_t(std::ceil(high)) + 1)};
+    if (minorPerStep != 0.0) {
+        // Roughly those whose band can reach the image across the line.
+        const double a = (-double(width) - minorStart) / minorPerStep;
+        const double b = (double(minorLimit) - minorStart) / minorPerStep;
+        first = std::max<int64_t>(first, int64_t(std::floor(std::min(a, b))) - 1);
+        last = std::min<int64_t>(last, int64_t(std::ceil(std::max(a, b))) + 1);
+    }
+    return {first, last};
+}
+
+// Where the walk stands across the line: the offset from the start and the
+// remainder of the division that gives it.
+struct Walk {
+    int64_t offset;
+    int64_t rest;
+    int64_t twoA;
+    int64_t twoB;
+    void advance()
+    {
+        rest += twoB;
+        if (rest >= twoA) {
+            rest -= twoA;
+            ++offset;
+        }
+    }
+};
+
+// One row of a shallow line's band: the steps whose pixel lies on the same
+// row come as one run.
+void WalkRows(Surface& surface, Walk at, Steps steps, int64_t majorStart, int majorSign, int64_t rowStart,
+              int minorSign, QRgb colour)
+{
+    int64_t runStart = steps.first;
+    for (int64_t i = steps.first; i <= steps.last; ++i) {
+        const int64_t row = rowStart + minorSign * at.offset;
+        at.advance();
+        const bool rowEnds = i == steps.last || rowStart + minorSign * at.offset != row;
+        if (!rowEnds) {
+            continue;
+        }
+        if (row >= 0 && row < surface.height()) {
+            int64_t from = majorStart + majorSign * runStart;
+            int64_t to = majorStart + majorSign * i;
+            if (from > to) {
+                std::swap(from, to);
+            }
+            std::fill_n(surface.span(int(row), int(from), int(to)), to - from + 1, colour);
+        }
+        runStart = i + 1;
+    }
 }
 
 } // namespace
@@ -56,29 +97,50 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
     const int64_t dx = int64_t(x2) - x1;
     const int64_t dy = int64_t(y2) - y1;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
-    const int64_t major = xMajor ? dx : dy;
-    const int64_t minor = xMajor ? dy : dx;
-    const int64_t a = std::llabs(major);
-    const int64_t b = std::llabs(minor);
-    const int majorSign = major < 0 ? -1 : 1;
-    const int minorSign = minor < 0 ? -1 : 1;
+    const int64_t a = std::llabs(xMajor ? dx : dy);
+    const int64_t b = std::llabs(xMajor ? dy : dx);
+    const int majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+    const int minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
     const int64_t majorStart = xMajor ? x1 : y1;
     const int64_t minorStart = xMajor ? y1 : x1;
+    const int minorLimit = xMajor ? surface.height() : surface.width();
     const Steps steps = StepsNear(majorStart, majorSign, a, xMajor ? surface.width() : surface.height(),
-                                  double(minorStart), double(minorSign) * double(b) / double(a),
-                                  xMajor ? surface.height() : surface.width(), width);
-    for (int64_t i = steps.first; i <= steps.last; ++i) {
-        const auto colour = PenColourAt(pen, patternSteps > 0 ? i * patternSteps / a : i);
-        if (!colour) {
+                                  double(minorStart), double(minorSign) * double(b) / double(a), minorLimit, width);
+    if (steps.last < steps.first) {
+        return;
+    }
+    // The nearest pixel across the line, an exact tie to the smaller
+    // coordinate as thin lines take it: offset(i) = (2ib + a - 1) div 2a
+    // going towards larger coordinates, (2ib + a) div 2a towards smaller
+    // ones, followed step by step with its remainder.
+    const int64_t twoA = 2 * a;
+    const int64_t numerator = 2 * steps.first * b + a - (minorSign > 0 ? 1 : 0);
+    const Walk walk{numerator / twoA, numerator % twoA, twoA, 2 * b};
+    if (xMajor && !pen.dotted) {
+        // Each row of the band in runs along the line, where the pixels lie
+        // side by side in memory.
+        for (int k = 0; k < width; ++k) {
+            WalkRows(surface, walk, steps, majorStart, majorSign, minorStart + k, minorSign, pen.colour);
+        }
+        return;
+    }
+    Walk at = walk;
+    for (int64_t i = steps.first; i <= steps.last; ++i, at.advance()) {
+        const std::optional<QRgb> colour =
+            pen.dotted ? PenColourAt(pen, patternSteps > 0 ? i * patternSteps / a : i) : pen.colour;
+        const int64_t along = majorStart + majorSign * i;
+        // The band across the line, clipped to the image.
+        const int64_t from = std::max<int64_t>(minorStart + minorSign * at.offset, 0);
+        const int64_t to = std::min<int64_t>(minorStart + minorSign * at.offset + width - 1, minorLimit - 1);
+        if (!colour || from > to) {
             continue;
         }
-        // The nearest pixel across the line, an exact tie to the smaller
-        // coordinate, as thin lines take it.
-        const int64_t offset = minorSign > 0 ? (2 * i * b + a - 1) / (2 * a) : (2 * i * b + a) / (2 * a);
-        const int64_t along = majorStart + majorSign * i;
-        const int64_t across = minorStart + minorSign * offset;
-        for (int k = 0; k < width; ++k) {
-            xMajor ? surface.plotClipped(along, across + k, *colour) : surface.plotClipped(across + k, along, *colour);
+        if (xMajor) {
+            for (int64_t row = from; row <= to; ++row) {
+                surface.plot(int(along), int(row), *colour);
+            }
+        } else {
+            std::fill_n(surface.span(int(along), int(from), int(to)), to - from + 1, *colour);
         }
     }
 }

@@ -42,6 +42,7 @@ public:
         const qsizetype offset = y * stride_ + first;
         if (undo_ != nullptr) {
             undo_->save(bits_, offset, last - first + 1);
+            undo_->touch(y, first, last);
             if (!covered_) {
                 undo_->cover(first, y, last, y);
             }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/tile_set.h"
+
 #include <QRect>
 #include <QRgb>
 #include <QtGlobal>
@@ -16,14 +18,28 @@ namespace platform {
 // back reads one compact list instead of a second full-size image.
 class UndoLog {
 public:
-    // Nothing kept; the storage stays for the next use.
-    void clear()
+    // Nothing kept, over an image of this size; the storage stays for the
+    // next use.
+    void clear(QSize image)
     {
         runs_.clear();
         saved_.clear();
+        tiles_.reset(image);
         left_ = top_ = INT_MAX;
         right_ = bottom_ = INT_MIN;
     }
+
+    // Notes the pixels first..last of row y, inside the image, as written
+    // over, for tiles().
+    void touch(int y, int first, int last)
+    {
+        if (!tiles_.empty()) {
+            tiles_.mark(y, first, last);
+        }
+    }
+
+    // The tiles of every pixel kept.
+    const TileSet& tiles() const { return tiles_; }
 
     // Notes the box left..right, top..bottom (inclusive) as written over,
     // for bounds().
@@ -51,8 +67,12 @@ public:
         } else {
             runs_.push_back({offset, length});
         }
-        for (int i = 0; i < length; ++i) { // mostly a pixel or two: no library call
-            saved_.push_back(image[offset + i]);
+        if (length <= 2) { // mostly a pixel or two: no library call
+            for (int i = 0; i < length; ++i) {
+                saved_.push_back(image[offset + i]);
+            }
+        } else {
+            saved_.insert(saved_.end(), image + offset, image + offset + length);
         }
     }
 
@@ -78,6 +98,7 @@ private:
     };
     std::vector<Run> runs_;
     std::vector<QRgb> saved_;
+    TileSet tiles_;
     int left_ = INT_MAX;
     int top_ = INT_MAX;
     int right_ = INT_MIN;

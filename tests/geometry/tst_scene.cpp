@@ -1,6 +1,6 @@
+#include "scene_fixture.h"
+
 #include "geometry/figure.h"
-#include "geometry/frame.h"
-#include "geometry/renderer.h"
 #include "platform/canvas.h"
 
 #include <QTest>
@@ -13,33 +13,6 @@ namespace colour = platform::colour;
 namespace {
 
 using Points = QList<StoredPoint>;
-
-// The scene at the window's design size (drawing panel and paint box
-// 826 x 672, so ShiftX 50, S stored at (336, 336), T at (370, 370)) with
-// the fine grid and the axes, the given points and check boxes.
-geometry::SceneInputs Scene(const Points& points, bool mirrorLines, bool secondReflection, bool showTranslation)
-{
-    geometry::SceneInputs inputs;
-    inputs.panelWidth = inputs.paintWidth = 826;
-    inputs.panelHeight = inputs.paintHeight = 672;
-    inputs.scaleFactor = geometry::ScaleFactorFor(826, 672);
-    geometry::ResetPointTable(inputs.table, inputs.pointCount, inputs.scaleFactor);
-    inputs.layers = {false, true, true};
-    inputs.options = {mirrorLines, secondReflection, showTranslation};
-    inputs.pointCount = int32_t(points.size());
-    for (int i = 0; i < points.size(); ++i) {
-        inputs.table[size_t(i) + 1] = points[i];
-    }
-    return inputs;
-}
-
-// The picture a fresh renderer gives.
-QImage Rendered(const geometry::SceneInputs& inputs)
-{
-    geometry::Renderer renderer;
-    renderer.render(inputs);
-    return renderer.backBuffer();
-}
 
 // Paint-box pixel of a stored point at the design size.
 QPoint Drawn(StoredPoint p)
@@ -232,7 +205,7 @@ void TestScene::backBufferCoversThePanel()
     geometry::Renderer renderer;
     const geometry::Renderer::Result result = renderer.render(inputs);
     QCOMPARE(renderer.backBuffer().size(), QSize(826, 672));
-    QCOMPARE(result.changedArea, QRect(0, 0, 826, 672));
+    QCOMPARE(result.changed, QRegion(0, 0, 826, 672));
     QCOMPARE(renderer.renderings(), quint64(1));
     QCOMPARE(renderer.backBuffer().pixel(386, 533), colour::Black); // the y axis starts at 554 - 20
     QCOMPARE(renderer.backBuffer().pixel(386, 535), colour::LightCyan);
@@ -240,9 +213,10 @@ void TestScene::backBufferCoversThePanel()
     QCOMPARE(renderer.backBuffer().pixel(384, 586), colour::Black); // the tick of -5
 }
 
-// The screen receives only the changed area of each rendering, so every
+// The screen receives only the changed part of each rendering, so every
 // pixel that differs from the last picture must lie inside it; and when
-// only the figure moved, the area is the figure's, not the whole image.
+// only the figure moved, the part is the tiles around the figure's old and
+// new lines, not the whole image nor the box around them.
 void TestScene::changedAreaHoldsEveryChangedPixel_data()
 {
     using Change = std::function<void(geometry::SceneInputs&)>;
@@ -275,12 +249,20 @@ void TestScene::changedAreaHoldsEveryChangedPixel()
     renderer.render(scene);
     const QImage before = renderer.backBuffer().copy();
     change(scene);
-    const QRect changed = renderer.render(scene).changedArea;
+    const QRegion changed = renderer.render(scene).changed;
     const QImage& after = renderer.backBuffer();
-    QCOMPARE(changed == after.rect(), whole);
+    QCOMPARE(changed == QRegion(after.rect()), whole);
+    if (!whole) {
+        qsizetype pixels = 0;
+        for (const QRect& rect : changed) {
+            pixels += rect.width() * rect.height();
+        }
+        QVERIFY2(pixels < changed.boundingRect().width() * changed.boundingRect().height() * 3 / 4,
+                 qPrintable(QStringLiteral("%1 pixels to show").arg(pixels)));
+    }
     for (int y = 0; y < before.height(); ++y) {
         for (int x = 0; x < before.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y) && !changed.contains(x, y)) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !changed.contains(QPoint(x, y))) {
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed outside the area").arg(x).arg(y)));
             }
         }

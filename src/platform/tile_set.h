@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+// Which 32 x 32 tiles of an image were written. A drawing's lines are thin
+// and far apart, so the tiles they touch hold far fewer pixels than the box
+// around them; only those need to reach the screen.
+class TileSet {
+public:
+    static constexpr int TileShift = 5;
+    static constexpr int TileSide = 1 << TileShift;
+
+    // No tile marked, over an image of this size (image pixels).
+    void reset(QSize image)
+    {
+        columns_ = (image.width() + TileSide - 1) >> TileShift;
+        rows_ = (image.height() + TileSide - 1) >> TileShift;
+        marked_.assign(size_t(columns_) * size_t(rows_), 0);
+    }
+
+    // Marks the tiles of the pixels first..last of row y, which lie in the
+    // image.
+    void mark(int y, int first, int last)
+    {
+        uint8_t* row = marked_.data() + size_t(y >> TileShift) * size_t(columns_);
+        for (int column = first >> TileShift; column <= last >> TileShift; ++column) {
+            row[column] = 1;
+        }
+    }
+
+    // Marks every tile that `other`, over an image of the same size, marks.
+    void add(const TileSet& other)
+    {
+        if (other.marked_.size() != marked_.size()) {
+            return;
+        }
+        for (size_t k = 0; k < marked_.size(); ++k) {
+            marked_[k] |= other.marked_[k];
+        }
+    }
+
+    bool empty() const { return marked_.empty(); }
+
+    // The marked tiles as rectangles (image pixels, not cut to the image),
+    // neighbours along a row of tiles joined into one.
+    std::vector<QRect> rects() const
+    {
+        std::vector<QRect> joined;
+        for (int row = 0; row < rows_; ++row) {
+            const uint8_t* tiles = marked_.data() + size_t(row) * size_t(columns_);
+            for (int column = 0; column < columns_; ++column) {
+                if (tiles[column] == 0) {
+                    continue;
+                }
+                int end = column;
+                while (end + 1 < columns_ && tiles[end + 1] != 0) {
+                    ++end;
+                }
+                joined.emplace_back(column << TileShift, row << TileShift, (end - column + 1) << TileShift, TileSide);
+                column = end;
+            }
+        }
+        return joined;
+    }
+
+private:
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<uint8_t> marked_;
+};
+
+} // namespace platform
