@@ -38,13 +38,22 @@ Range StepsInside(int64_t start, int sign, int64_t limit)
 }
 
 // A line walked along its longer (major) axis. Step i moves i pixels along
-// it and round(i * minorLength / majorLength) pixels along the other, ties
-// away from the start.
+// it and round(i * minorLength / majorLength) pixels along the other. As on
+// the old toolkit's canvas, an exact half-pixel tie goes to the smaller
+// minor coordinate (up for a shallow line, left for a steep one) whichever
+// way the line runs.
 struct Walk {
     bool xMajor;
     int64_t majorStart, minorStart;
     int majorSign, minorSign;
     int64_t majorLength, minorLength;
+
+    // What the tie rule adds to the walk's starting error term, so that the
+    // walk itself costs nothing more: rounding half up moves a tie away from
+    // the start, to the smaller coordinate where the minor one falls; where
+    // it grows, round half down instead. Worked out where needed rather
+    // than kept, which would take a register from the walk.
+    int64_t tieBias() const { return minorSign > 0 ? -1 : 0; }
 };
 
 Walk WalkFor(int x1, int y1, int x2, int y2)
@@ -73,9 +82,11 @@ Range VisibleSteps(const Walk& walk, int width, int height)
     if (walk.minorLength == 0) {
         return (offsets.first <= 0 && 0 <= offsets.last) ? steps : Range{0, -1};
     }
+    // The offset at step i is floor((2 i b + a + bias) / 2a).
     const int64_t a = walk.majorLength;
     const int64_t twoB = 2 * walk.minorLength;
-    const Range byMinor{CeilDiv((2 * offsets.first - 1) * a, twoB), CeilDiv((2 * offsets.last + 1) * a, twoB) - 1};
+    const Range byMinor{CeilDiv((2 * offsets.first - 1) * a - walk.tieBias(), twoB),
+                        CeilDiv((2 * offsets.last + 1) * a - walk.tieBias(), twoB) - 1};
     return Intersect(steps, byMinor);
 }
 
@@ -134,7 +145,7 @@ struct Position {
 Position PositionAt(const Walk& walk, int64_t step)
 {
     const int64_t twoA = 2 * walk.majorLength;
-    const int64_t numerator = step * 2 * walk.minorLength + walk.majorLength;
+    const int64_t numerator = step * 2 * walk.minorLength + walk.majorLength + walk.tieBias();
     return {numerator / twoA, numerator % twoA};
 }
 
