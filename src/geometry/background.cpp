@@ -11,7 +11,6 @@ void DrawBackground(const RenderContext& context, BackgroundLayers layers)
     platform::Canvas& canvas = context.canvas;
     canvas.setBrushColour(platform::colour::White);
     canvas.setPenColour(platform::colour::Black);
-    canvas.setPenWidth(1);
     canvas.setPenStyle(platform::PenStyle::Solid);
     // The outline of this rectangle falls just outside the panel.
     canvas.rectangle(-1, -1, context.panelWidth + 1, context.panelHeight + 1);

@@ -43,7 +43,6 @@ void DrawArrow(const RenderContext& context, int32_t a, int32_t b, int32_t c, in
     if (!head) {
         return;
     }
-    canvas.setPenWidth(1);
     canvas.setBrushColour(canvas.penColour());
     const std::array corners{head->firstWing, head->tip, head->secondWing};
     canvas.polygon(corners);

@@ -19,8 +19,8 @@ void DrawLine(const RenderContext& context, int32_t x1, int32_t y1, int32_t x2, 
 void DrawShiftedLine(const RenderContext& context, int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 
 // A shaft from (a, b) to (c, d) and a head filled in the pen colour at
-// (c, d). Leaves the pen width 1 and the brush clear; with coinciding ends
-// there is no head and the brush is left alone.
+// (c, d). Leaves the brush clear; with coinciding ends there is no head and
+// the brush is left alone.
 void DrawArrow(const RenderContext& context, int32_t a, int32_t b, int32_t c, int32_t d);
 
 // The decimal text of n with its cell's top-left corner at (x, y).

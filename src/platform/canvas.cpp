@@ -38,7 +38,6 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 {
     raster::LinePen pen;
     pen.colour = state_.penColour;
-    pen.width = state_.penWidth;
     pen.dotted = state_.penStyle == PenStyle::Dotted;
     // The gaps take the brush's colour, as the old toolkit's background
     // colour followed the brush; a clear brush has none to give.

@@ -110,31 +110,6 @@ void SolidRow(Surface& surface, const Walk& walk, Range steps, QRgb colour)
     std::fill(pixels, pixels + (to - from + 1), colour);
 }
 
-// Pen widths above 1 stamp a square at each pixel of the thin line.
-void WideLine(Surface& surface, const Walk& walk, const LinePen& pen)
-{
-    const int before = (pen.width - 1) / 2;
-    const int after = pen.width / 2;
-    int64_t minor = 0;
-    int64_t rest = walk.majorLength;
-    for (int64_t i = 0; i < walk.majorLength; ++i) {
-        const auto colour = ColourAt(pen, i);
-        const int64_t major = walk.majorStart + walk.majorSign * i;
-        const int64_t other = walk.minorStart + walk.minorSign * minor;
-        for (int64_t u = -before; colour && u <= after; ++u) {
-            for (int64_t v = -before; v <= after; ++v) {
-                walk.xMajor ? surface.plotClipped(major + u, other + v, *colour)
-                            : surface.plotClipped(other + v, major + u, *colour);
-            }
-        }
-        rest += 2 * walk.minorLength;
-        if (rest >= 2 * walk.majorLength) {
-            rest -= 2 * walk.majorLength;
-            ++minor;
-        }
-    }
-}
-
 // Where Bresenham's walk stands at a step: the minor offset and the error
 // term, found directly so that the walk can start at the first visible step.
 struct Position {
@@ -204,16 +179,9 @@ void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
     if (surface.isNull() || (x1 == x2 && y1 == y2)) {
         return;
     }
-    // Every pixel of the line lies in the box of its ends, widened by a wide
-    // pen's width.
-    const int reach = pen.width > 1 ? pen.width : 0;
-    surface.cover(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
-                  std::max(y1, y2) + reach);
+    // Every pixel of the line lies in the box of its ends.
+    surface.cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     const Walk walk = WalkFor(x1, y1, x2, y2);
-    if (pen.width > 1) {
-        WideLine(surface, walk, pen);
-        return;
-    }
     const Range steps = VisibleSteps(walk, surface.width(), surface.height());
     if (steps.last < steps.first) {
         return;
