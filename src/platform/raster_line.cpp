@@ -136,8 +136,11 @@ void SolidLine(Surface& surface, const Walk& walk, Range steps, QRgb colour)
     Position at = PositionAt(walk, steps.first);
     int major = int(walk.majorStart + walk.majorSign * steps.first);
     int minor = int(walk.minorStart + walk.minorSign * at.minor);
+    // One comparison a step: the last step that asks ahead, none for a
+    // shallow line, whose next pixels lie on the same row.
+    const int64_t prefetchUntil = walk.xMajor ? steps.first - 1 : steps.last - PrefetchRows;
     for (int64_t i = steps.first; i <= steps.last; ++i) {
-        if (!walk.xMajor && i + PrefetchRows <= steps.last) {
+        if (i <= prefetchUntil) {
             surface.prefetch(minor, int(major + walk.majorSign * PrefetchRows));
         }
         walk.xMajor ? surface.plot(major, minor, colour) : surface.plot(minor, major, colour);
