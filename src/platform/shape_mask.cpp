@@ -30,15 +30,16 @@ struct Ellipse {
 // diagonal pixel lies inside the curve it competes with the pixel above,
 // otherwise with the pixel to the left; the one with the smaller |f| wins,
 // the diagonal on a tie. Along the top row the walk runs left, and once in
-// the middle column it climbs while the pixel above lies inside.
+// the middle column it climbs while the pixel above lies inside. middleX and
+// middleY (0 or 1) are the pixel centres nearest the axes.
 template <typename Mark>
-void WalkQuarter(const Ellipse& e, int64_t firstX, int64_t firstY, Mark mark)
+void WalkQuarter(const Ellipse& e, int64_t middleX, int64_t middleY, Mark mark)
 {
     int64_t x = e.a;
-    int64_t y = firstY;
+    int64_t y = middleY;
     for (;;) {
         mark(x, y);
-        if (x == firstX) {
+        if (x == middleX) {
             if (y == e.b || e.f(x, y + 2) >= 0) {
                 return;
             }

@@ -26,7 +26,7 @@ constexpr int MaxEllipseSide = 32767;
 // and the pixels between a row's outermost outline pixels inside. A 9 x 9
 // circle has caps of three pixels with two-pixel steps beside them; a box
 // one or two pixels across is all outline, and a 1 x 1 box is empty. The
-// reference stays valid until the next call. User-interface thread only.
+// mask returned stays valid until the next call. User-interface thread only.
 const ShapeMask& EllipseMask(int width, int height);
 
 } // namespace platform
