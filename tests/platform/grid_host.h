@@ -46,7 +46,8 @@ struct GridHost {
             grid->setCell(col, 0, QStringLiteral("H%1").arg(col));
         }
         clicks = std::make_unique<QSignalSpy>(grid, &platform::StringGrid::clicked);
-        QObject::connect(grid, &platform::StringGrid::clicked, grid, [this] { seenAtClick << grid->cell(watched.col, watched.row); });
+        QObject::connect(grid, &platform::StringGrid::clicked, grid,
+                         [this] { seenAtClick << grid->cell(watched.col, watched.row); });
     }
 
     bool show()
