@@ -23,6 +23,7 @@ namespace platform {
 class Canvas;
 class Edit;
 class Label;
+class ListBox;
 class PaintBox;
 class Panel;
 class SpinButton;
@@ -164,7 +165,7 @@ public:
     platform::Panel* P26 = nullptr;
     platform::Panel* P32 = nullptr;
     platform::Panel* P31 = nullptr;
-    QListWidget* LB2 = nullptr;
+    platform::ListBox* LB2 = nullptr;
     platform::Panel* P30 = nullptr; // description
     platform::Panel* P16 = nullptr;
     platform::Panel* P10 = nullptr;
