@@ -5,13 +5,13 @@
 #include "app/tfinter.h"
 
 #include "platform/controls.h"
+#include "platform/list_box.h"
 #include "platform/panel.h"
 #include "platform/spin_button.h"
 #include "platform/spin_edit.h"
 #include "platform/track_bar.h"
 
 #include <QCheckBox>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -150,12 +150,13 @@ void TFInter::CreateListPanels()
     P26->setCaption(QStringLiteral("Ergebnisse"));
     P32 = MakePanel(P29, "P32", Align::Left, QRect(0, 20, 8, 0), PanelGrey, 1);
     P31 = MakePanel(P29, "P31", Align::Right, QRect(167, 20, 8, 0), PanelGrey, 2);
-    LB2 = Place(new QListWidget(P29), "LB2", QRect(8, 20, 159, 0), 0);
+    LB2 = Place(new platform::ListBox(P29), "LB2", QRect(8, 20, 159, 0), 0);
     platform::SetAlign(LB2, Align::Client);
     LB2->setFont(Verdana(12));
     LB2->setFrameShape(QFrame::NoFrame);
+    LB2->setItemHeight(14);
+    LB2->setIntegralHeight(true);
     LB2->addItem(QStringLiteral("Listbox2"));
-    LB2->setUniformItemSizes(true);
     layout::SetBaseColour(LB2, PanelGrey);
 
     P30 = MakePanel(P17, "P30", Align::Client, QRect(0, 0, ColumnWidth, 200), Qt::white, 12);

@@ -24,6 +24,7 @@ namespace platform {
 class Canvas;
 class Edit;
 class Label;
+class ListBox;
 class PaintBox;
 class Panel;
 class SpinButton;
@@ -168,7 +169,7 @@ public:
     platform::Panel* P26 = nullptr;      // "Ergebnisse"
     platform::Panel* P32 = nullptr;      // left margin
     platform::Panel* P31 = nullptr;      // right margin
-    QListWidget* LB2 = nullptr;          // results of other lessons
+    platform::ListBox* LB2 = nullptr;    // results of other lessons
     platform::Panel* P30 = nullptr;      // description
     platform::Panel* P16 = nullptr;      // "Beschreibung"
     platform::Panel* P10 = nullptr;      // left margin

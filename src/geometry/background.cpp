@@ -10,7 +10,6 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec)
 {
     canvas.setBrushColour(platform::colour::White);
     canvas.setPenColour(platform::colour::Black);
-    canvas.setPenWidth(1);
     canvas.setPenStyle(platform::PenStyle::Solid);
     // The outline of this rectangle falls just outside the panel.
     canvas.rectangle(-1, -1, spec.frame.panelWidth + 1, spec.frame.panelHeight + 1);

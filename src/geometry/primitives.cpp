@@ -31,7 +31,6 @@ void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to)
     if (!head) {
         return;
     }
-    canvas.setPenWidth(1);
     canvas.setBrushColour(canvas.penColour());
     const std::array corners{head->firstWing, head->tip, head->secondWing};
     canvas.polygon(corners);

@@ -22,8 +22,8 @@ namespace geometry {
 void DrawLine(platform::Canvas& canvas, PaintPoint from, PaintPoint to);
 
 // A shaft from `from` to `to` and a head filled in the pen colour at `to`.
-// Leaves the pen width 1 and the brush clear; with coinciding ends there is
-// no head and the brush is left alone.
+// Leaves the brush clear; with coinciding ends there is no head and the
+// brush is left alone.
 void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to);
 
 // The decimal text of n with its cell's top-left corner at `at`.

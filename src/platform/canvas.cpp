@@ -52,7 +52,6 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 {
     raster::LinePen pen;
     pen.colour = state_.penColour;
-    pen.width = state_.penWidth;
     pen.dotted = state_.penStyle == PenStyle::Dotted;
     // The gaps take the brush's colour, as the old toolkit's background
     // colour followed the brush; a clear brush has none to give.
@@ -74,7 +73,8 @@ void Canvas::line(int x1, int y1, int x2, int y2)
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
 {
     Normalise(x1, y1, x2, y2);
-    if (x2 - x1 < 1 || y2 - y1 < 1) {
+    // A one-pixel box draws nothing, as on the old toolkit's canvas.
+    if (x2 - x1 < 1 || y2 - y1 < 1 || (x2 - x1 == 1 && y2 - y1 == 1)) {
         return;
     }
     if (fillsShapes()) {

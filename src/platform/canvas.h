@@ -32,7 +32,6 @@ struct CanvasFont {
 struct CanvasState {
     QRgb penColour = colour::Black;
     PenStyle penStyle = PenStyle::Solid;
-    int penWidth = 1;
     QRgb brushColour = colour::White;
     BrushStyle brushStyle = BrushStyle::Solid;
     BackgroundMode backgroundMode = BackgroundMode::Opaque;
@@ -42,8 +41,10 @@ struct CanvasState {
 
 // A pen, a brush and a font over a 32-bit image, with the drawing rules of
 // the old toolkit's canvas:
-// - a line colours its pixels from the start point up to, but not
-//   including, the end point, in every direction;
+// - every line is one pixel wide; it colours its pixels from the start
+//   point up to, but not including, the end point, in every direction, and
+//   where it passes exactly between two pixels it takes the upper (shallow
+//   line) or left (steep line) one;
 // - ellipses and rectangles take a box whose right column and bottom row
 //   lie outside the shape;
 // - a clear brush fills nothing; setting the brush colour makes it solid;
@@ -76,8 +77,6 @@ public:
     void setPenColour(QRgb colour) { state_.penColour = colour | 0xFF000000; }
     PenStyle penStyle() const { return state_.penStyle; }
     void setPenStyle(PenStyle style) { state_.penStyle = style; }
-    int penWidth() const { return state_.penWidth; }
-    void setPenWidth(int width) { state_.penWidth = width; }
 
     QRgb brushColour() const { return state_.brushColour; }
     // Also makes the brush solid, as the old toolkit did.
@@ -96,8 +95,9 @@ public:
     // The box (x1, y1)-(x2, y2) without its right column and bottom row,
     // outlined with the pen and filled with the brush.
     void rectangle(int x1, int y1, int x2, int y2);
-    // The ellipse inscribed in such a box, outlined and filled likewise. Its
-    // outline is one solid pixel wide whatever the pen's width and style.
+    // The ellipse inscribed in such a box (at most MaxEllipseSide pixels
+    // across), outlined and filled likewise. Its outline is one solid pixel
+    // wide whatever the pen's style.
     void ellipse(int x1, int y1, int x2, int y2);
     // A closed polygon through the corners, outlined and filled likewise.
     void polygon(std::span<const QPoint> corners);

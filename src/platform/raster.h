@@ -30,7 +30,6 @@ struct LinePen {
     QRgb colour = 0xFF000000;
     bool dotted = false;
     std::optional<QRgb> gapColour; // painted into the gaps of a dotted line
-    int width = 1;                 // side of the square stamped at each pixel
 };
 
 // The colour of step `step` of a line, counted from its start, or nothing
@@ -43,8 +42,9 @@ inline std::optional<QRgb> PenColourAt(const LinePen& pen, int64_t step)
     return pen.gapColour;
 }
 
-// Pixels from (x1, y1) up to, not including, (x2, y2): one per step along
-// the longer axis, the other coordinate rounded to the nearest pixel.
+// Pixels from (x1, y1) up to, not including, (x2, y2), one pixel wide: one
+// per step along the longer axis, the other coordinate rounded to the
+// nearest pixel, an exact tie to the smaller coordinate.
 void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen);
 
 // A line `width` pixels thick from (x1, y1) up to, not including, (x2, y2):

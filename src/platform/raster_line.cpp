@@ -38,13 +38,22 @@ Range StepsInside(int64_t start, int sign, int64_t limit)
 }
 
 // A line walked along its longer (major) axis. Step i moves i pixels along
-// it and round(i * minorLength / majorLength) pixels along the other, ties
-// away from the start.
+// it and round(i * minorLength / majorLength) pixels along the other. As on
+// the old toolkit's canvas, an exact half-pixel tie goes to the smaller
+// minor coordinate (up for a shallow line, left for a steep one) whichever
+// way the line runs.
 struct Walk {
     bool xMajor;
     int64_t majorStart, minorStart;
     int majorSign, minorSign;
     int64_t majorLength, minorLength;
+
+    // What the tie rule adds to the walk's starting error term, so that the
+    // walk itself costs nothing more: rounding half up moves a tie away from
+    // the start, to the smaller coordinate where the minor one falls; where
+    // it grows, round half down instead. Worked out where needed rather
+    // than kept, which would take a register from the walk.
+    int64_t tieBias() const { return minorSign > 0 ? -1 : 0; }
 };
 
 Walk WalkFor(int x1, int y1, int x2, int y2)
@@ -73,19 +82,12 @@ Range VisibleSteps(const Walk& walk, int width, int height)
     if (walk.minorLength == 0) {
         return (offsets.first <= 0 && 0 <= offsets.last) ? steps : Range{0, -1};
     }
+    // The offset at step i is floor((2 i b + a + bias) / 2a).
     const int64_t a = walk.majorLength;
     const int64_t twoB = 2 * walk.minorLength;
-    const Range byMinor{CeilDiv((2 * offsets.first - 1) * a, twoB), CeilDiv((2 * offsets.last + 1) * a, twoB) - 1};
+    const Range byMinor{CeilDiv((2 * offsets.first - 1) * a - walk.tieBias(), twoB),
+                        CeilDiv((2 * offsets.last + 1) * a - walk.tieBias(), twoB) - 1};
     return Intersect(steps, byMinor);
-}
-
-// The colour of step i, or nothing where a dotted gap stays unpainted.
-std::optional<QRgb> ColourAt(const LinePen& pen, int64_t step)
-{
-    if (!pen.dotted || step % (2 * DotLength) < DotLength) {
-        return pen.colour;
-    }
-    return pen.gapColour;
 }
 
 void SolidRow(Surface& surface, const Walk& walk, Range steps, QRgb colour)
@@ -99,31 +101,6 @@ void SolidRow(Surface& surface, const Walk& walk, Range steps, QRgb colour)
     std::fill(pixels, pixels + (to - from + 1), colour);
 }
 
-// Pen widths above 1 stamp a square at each pixel of the thin line.
-void WideLine(Surface& surface, const Walk& walk, const LinePen& pen)
-{
-    const int before = (pen.width - 1) / 2;
-    const int after = pen.width / 2;
-    int64_t minor = 0;
-    int64_t rest = walk.majorLength;
-    for (int64_t i = 0; i < walk.majorLength; ++i) {
-        const auto colour = ColourAt(pen, i);
-        const int64_t major = walk.majorStart + walk.majorSign * i;
-        const int64_t other = walk.minorStart + walk.minorSign * minor;
-        for (int64_t u = -before; colour && u <= after; ++u) {
-            for (int64_t v = -before; v <= after; ++v) {
-                walk.xMajor ? surface.plotClipped(major + u, other + v, *colour)
-                            : surface.plotClipped(other + v, major + u, *colour);
-            }
-        }
-        rest += 2 * walk.minorLength;
-        if (rest >= 2 * walk.majorLength) {
-            rest -= 2 * walk.majorLength;
-            ++minor;
-        }
-    }
-}
-
 // Where Bresenham's walk stands at a step: the minor offset and the error
 // term, found directly so that the walk can start at the first visible step.
 struct Position {
@@ -134,7 +111,7 @@ struct Position {
 Position PositionAt(const Walk& walk, int64_t step)
 {
     const int64_t twoA = 2 * walk.majorLength;
-    const int64_t numerator = step * 2 * walk.minorLength + walk.majorLength;
+    const int64_t numerator = step * 2 * walk.minorLength + walk.majorLength + walk.tieBias();
     return {numerator / twoA, numerator % twoA};
 }
 
@@ -150,8 +127,11 @@ void SolidLine(Surface& surface, const Walk& walk, Range steps, QRgb colour)
     Position at = PositionAt(walk, steps.first);
     int major = int(walk.majorStart + walk.majorSign * steps.first);
     int minor = int(walk.minorStart + walk.minorSign * at.minor);
+    // One comparison a step: the last step that asks ahead, none for a
+    // shallow line, whose next pixels lie on the same row.
+    const int64_t prefetchUntil = walk.xMajor ? steps.first - 1 : steps.last - PrefetchRows;
     for (int64_t i = steps.first; i <= steps.last; ++i) {
-        if (!walk.xMajor && i + PrefetchRows <= steps.last) {
+        if (i <= prefetchUntil) {
             surface.prefetch(minor, int(major + walk.majorSign * PrefetchRows));
         }
         walk.xMajor ? surface.plot(major, minor, colour) : surface.plot(minor, major, colour);
@@ -172,7 +152,7 @@ void PatternedLine(Surface& surface, const Walk& walk, Range steps, const LinePe
     const int64_t twoB = 2 * walk.minorLength;
     Position at = PositionAt(walk, steps.first);
     for (int64_t i = steps.first; i <= steps.last; ++i) {
-        if (const auto colour = ColourAt(pen, i)) {
+        if (const auto colour = PenColourAt(pen, i)) {
             const int major = int(walk.majorStart + walk.majorSign * i);
             const int other = int(walk.minorStart + walk.minorSign * at.minor);
             walk.xMajor ? surface.plot(major, other, *colour) : surface.plot(other, major, *colour);
@@ -193,16 +173,9 @@ void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
     if (surface.isNull() || (x1 == x2 && y1 == y2)) {
         return;
     }
-    // Every pixel of the line lies in the box of its ends, widened by a wide
-    // pen's width.
-    const int reach = pen.width > 1 ? pen.width : 0;
-    surface.cover(std::min(x1, x2) - reach, std::min(y1, y2) - reach, std::max(x1, x2) + reach,
-                  std::max(y1, y2) + reach);
+    // Every pixel of the line lies in the box of its ends.
+    surface.cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     const Walk walk = WalkFor(x1, y1, x2, y2);
-    if (pen.width > 1) {
-        WideLine(surface, walk, pen);
-        return;
-    }
     const Range steps = VisibleSteps(walk, surface.width(), surface.height());
     if (steps.last < steps.first) {
         return;

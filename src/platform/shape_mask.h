@@ -17,13 +17,16 @@ struct ShapeMask {
     Cell at(int x, int y) const { return Cell(cells[std::size_t(y) * std::size_t(width) + std::size_t(x)]); }
 };
 
-// The ellipse filling a width x height box (both at least 1): the pixels
-// whose centres lie within the ellipse through the centres of the box's
-// outermost pixels, widened by 0.22 pixels. The widening gives a 9-pixel
-// circle caps of three pixels and fills a 2-pixel box. Its
-// outline is one pixel wide: the pixels of the shape next to a pixel
-// outside it. The reference stays valid until the next call.
-// User-interface thread only.
+// The largest side of an ellipse's box that the integer walk can take.
+constexpr int MaxEllipseSide = 32767;
+
+// The ellipse filling a width x height box (both 1 to MaxEllipseSide), as
+// the old toolkit's canvas draws it: a one-pixel outline through the pixels
+// nearest the ellipse through the centres of the box's outermost pixels,
+// and the pixels between a row's outermost outline pixels inside. A 9 x 9
+// circle has caps of three pixels with two-pixel steps beside them; a box
+// one or two pixels across is all outline, and a 1 x 1 box is empty. The
+// mask returned stays valid until the next call. User-interface thread only.
 const ShapeMask& EllipseMask(int width, int height);
 
 } // namespace platform

@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace platform {
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
@@ -13,6 +15,11 @@ SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpin
     setButtonSymbols(QAbstractSpinBox::UpDownArrows);
     lineEdit()->setReadOnly(true);
     connect(this, &QSpinBox::valueChanged, this, [this] { emit changed(); });
+}
+
+void SpinEdit::stepBy(int steps)
+{
+    QSpinBox::stepBy(std::clamp(steps, -1, 1));
 }
 
 } // namespace platform

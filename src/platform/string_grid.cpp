@@ -1,16 +1,60 @@
 #include "platform/string_grid.h"
 
 #include "platform/string_grid_delegate.h"
+#include "platform/string_grid_header.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QMetaProperty>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPolygon>
 
 namespace platform {
 
+namespace {
+// The old grid's focus frame: a dotted line around the cell that inverts
+// what lies under it, so that it shows on white, on yellow and over text.
+// Every second pixel, each pixel once, as inverting one twice undoes it.
+void DrawFocusFrame(QPainter& painter, const QRect& rect)
+{
+    QPolygon dots;
+    const auto dot = [&dots, &rect](int x, int y) {
+        if ((x - rect.left() + y - rect.top()) % 2 == 0) {
+            dots << QPoint(x, y);
+        }
+    };
+    for (int x = rect.left(); x <= rect.right(); ++x) {
+        dot(x, rect.top());
+        if (rect.bottom() > rect.top()) {
+            dot(x, rect.bottom());
+        }
+    }
+    for (int y = rect.top() + 1; y < rect.bottom(); ++y) {
+        dot(rect.left(), y);
+        if (rect.right() > rect.left()) {
+            dot(rect.right(), y);
+        }
+    }
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(Qt::white);
+    painter.drawPoints(dots);
+    painter.restore();
+}
+
+QString EditorText(const QWidget* editor)
+{
+    return editor->metaObject()->userProperty().read(editor).toString();
+}
+} // namespace
+
 StringGridDelegate::StringGridDelegate(StringGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
 
+// The view marks the current cell with State_HasFocus whenever it has the
+// focus; the style would draw its frame only after a focus change by
+// keyboard, so the frame is ours.
 void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     QStyleOptionViewItem standard = option;
@@ -22,13 +66,7 @@ void StringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
         painter->restore();
     }
     if (option.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(option);
-        focus.rect = option.rect.adjusted(0, 0, -1, -1);
-        focus.backgroundColor = option.palette.color(QPalette::Base);
-        const QWidget* widget = option.widget;
-        QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, widget);
+        DrawFocusFrame(*painter, option.rect);
     }
 }
 
@@ -53,6 +91,7 @@ void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index
 StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), delegate_(new StringGridDelegate(this))
 {
     setItemDelegate(delegate_);
+    setHorizontalHeader(new StringGridHeader(this));
     verticalHeader()->hide();
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
@@ -71,6 +110,8 @@ StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), delegate_(new St
     setCornerButtonEnabled(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    clickEdit_.setSingleShot(true);
+    connect(&clickEdit_, &QTimer::timeout, this, &StringGrid::openClickedEditor);
 }
 
 void StringGrid::setColCount(int columns)
@@ -136,8 +177,11 @@ void StringGrid::setCell(int col, int row, const QString& text)
     if (cellItem != nullptr) {
         cellItem->setText(text);
     }
+    // The same text again leaves the editor alone: every click refills the
+    // table, and the selection that the editor opened with must stay.
     QWidget* editor = delegate_->editor();
-    if (row > 0 && editor != nullptr && delegate_->editorIndex() == model()->index(row - 1, col)) {
+    if (row > 0 && editor != nullptr && delegate_->editorIndex() == model()->index(row - 1, col)
+        && EditorText(editor) != text) {
         delegate_->setEditorData(editor, delegate_->editorIndex());
     }
 }
@@ -169,6 +213,7 @@ bool StringGrid::otherButton(QMouseEvent* event)
 
 void StringGrid::mousePressEvent(QMouseEvent* event)
 {
+    clickEdit_.stop();
     if (otherButton(event)) {
         return;
     }
@@ -180,6 +225,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event)
 // event it is a press like any other.
 void StringGrid::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    clickEdit_.stop();
     if (otherButton(event)) {
         return;
     }
@@ -208,6 +254,40 @@ void StringGrid::focusInEvent(QFocusEvent* event)
     ++programmaticChange_;
     QTableWidget::focusInEvent(event);
     --programmaticChange_;
+}
+
+void StringGrid::focusOutEvent(QFocusEvent* event)
+{
+    clickEdit_.stop();
+    QTableWidget::focusOutEvent(event);
+}
+
+// A typed key opens the editor of the current cell and goes into it, also
+// right after a click on that cell.
+void StringGrid::keyPressEvent(QKeyEvent* event)
+{
+    clickEdit_.stop();
+    QTableWidget::keyPressEvent(event);
+}
+
+// Qt waits out a possible double click after a click on the current cell as
+// well, but meanwhile it refuses to open the editor for a typed key and
+// searches the cells with it instead, so our own wait replaces its one.
+bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
+{
+    if (trigger == SelectedClicked && openEditor() == nullptr) {
+        clickEditIndex_ = index;
+        clickEdit_.start(QApplication::doubleClickInterval());
+        return true;
+    }
+    return QTableWidget::edit(index, trigger, event);
+}
+
+void StringGrid::openClickedEditor()
+{
+    if (clickEditIndex_.isValid() && clickEditIndex_ == currentIndex() && hasFocus()) {
+        edit(clickEditIndex_);
+    }
 }
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QStyleOptionViewItem>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <functional>
 
@@ -21,6 +22,10 @@ class StringGridDelegate;
 // click included), and whenever the current cell moves by keyboard (arrows,
 // Tab, page keys, also out of the cell editor). Writing cells, changing the
 // size and the first current cell that taking the focus picks emit nothing.
+//
+// Typing follows the old grid too: a key typed while a data cell is current
+// opens the cell editor with that key, at any speed; a click on the current
+// cell, a double click and F2 open it with the whole text selected.
 class StringGrid : public QTableWidget {
     Q_OBJECT
 
@@ -30,6 +35,8 @@ public:
     using DrawCell = std::function<void(QPainter&, int col, int row, const QRect& rect)>;
 
     explicit StringGrid(QWidget* parent = nullptr);
+    // edit(index) stays callable beside the override below.
+    using QTableWidget::edit;
 
     int colCount() const { return columnCount(); }
     void setColCount(int columns);
@@ -50,6 +57,9 @@ public:
     // The cell editor's widget while one is open, else nullptr.
     QWidget* openEditor() const;
 
+    // The old grid had no search by typing: a key belongs to the current cell.
+    void keyboardSearch(const QString&) override {}
+
 signals:
     void clicked();
 
@@ -58,18 +68,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
 
 private:
     QTableWidgetItem* itemAt(int col, int row) const;
     void notePress(const QMouseEvent* event);
     bool otherButton(QMouseEvent* event);
+    void openClickedEditor();
 
     StringGridDelegate* delegate_;
     DrawCell drawCell_;
     int programmaticChange_ = 0;
     bool mouseHeld_ = false;
     bool pressedOnCell_ = false;
+    // A click on the current cell opens its editor once no second click of
+    // a double click can come; a key, a press or the loss of the focus ends
+    // the wait, and so does a move of the current cell.
+    QTimer clickEdit_;
+    QPersistentModelIndex clickEditIndex_;
 };
 
 } // namespace platform

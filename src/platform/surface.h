@@ -6,8 +6,6 @@
 
 #include <algorithm>
 
-#include <cstdint>
-
 namespace platform::raster {
 
 // Direct access to the pixels of a 32-bit image, keeping what each pixel
@@ -52,12 +50,6 @@ public:
     void plot(int x, int y, QRgb colour) { *span(y, x, x) = colour; }
     // Asks the processor for a pixel inside the image that is needed soon.
     void prefetch(int x, int y) const { __builtin_prefetch(bits_ + y * stride_ + x, 1); }
-    void plotClipped(int64_t x, int64_t y, QRgb colour)
-    {
-        if (x >= 0 && y >= 0 && x < width_ && y < height_) {
-            plot(int(x), int(y), colour);
-        }
-    }
 
 private:
     QRgb* bits_;

@@ -122,6 +122,13 @@ void LessonWindow::click(QPoint at, int button)
     xdotool({QStringLiteral("click"), QString::number(button)});
 }
 
+void LessonWindow::doubleClick(QPoint at)
+{
+    moveTo(at);
+    xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+             QStringLiteral("60"), QStringLiteral("1")});
+}
+
 void LessonWindow::press(QPoint at, int button)
 {
     moveTo(at);
@@ -148,9 +155,9 @@ void LessonWindow::key(const QString& keys)
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
-void LessonWindow::type(const QString& text)
+void LessonWindow::type(const QString& text, int delayMs)
 {
-    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("40"), text});
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});
 }
 
 QImage LessonWindow::shot()

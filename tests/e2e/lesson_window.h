@@ -37,13 +37,16 @@ public:
     static QPoint paintBoxPoint(int x, int y) { return QPoint(x, y + 27); }
 
     void click(QPoint at, int button = 1);
+    // Two clicks as quick as a hand makes a double click.
+    void doubleClick(QPoint at);
     void press(QPoint at, int button = 1);
     void moveTo(QPoint at);
     void release(int button = 1);
     // Press, move in small steps as a hand would, release.
     void drag(QPoint from, QPoint to, int button = 1);
     void key(const QString& keys);
-    void type(const QString& text);
+    // Types with `delayMs` between the keys.
+    void type(const QString& text, int delayMs = 40);
 
     // The client area as it is on the screen now.
     QImage shot();

@@ -45,6 +45,13 @@ const QPoint ShowTranslation(850, 227);
 const QPoint CellOfSx(118, 612);
 const QPoint CopyButton(738, 641);
 
+// The centre of a data cell of the table, once shown: columns 71 pixels
+// apart from x 47, rows 17 pixels apart from y 612.
+QPoint Cell(int col, int row)
+{
+    return QPoint(47 + 71 * col, 595 + 17 * row);
+}
+
 bool Is(const QImage& image, QPoint at, const QColor& colour)
 {
     return image.rect().contains(at) && SameColour(image.pixel(at), colour);
@@ -85,10 +92,13 @@ private slots:
     void gridAndAxesButtons();
     void animationMovesSAndStops();
     void tableShownTypedIntoAndCopied();
+    void keysRightAfterAClickGoIntoTheClickedCell_data();
+    void keysRightAfterAClickGoIntoTheClickedCell();
     void maximisingAndRestoringResetsTheFigure();
 
 private:
     void placeThreePoints();
+    void showTable();
     bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 5000)
     {
         return window_->waitFor(condition, timeoutMs);
@@ -242,10 +252,15 @@ void TestEndToEnd::animationMovesSAndStops()
     QCOMPARE(window_->shot(), stopped);
 }
 
-void TestEndToEnd::tableShownTypedIntoAndCopied()
+void TestEndToEnd::showTable()
 {
     window_->click(ShowTable);
     QVERIFY(waitFor([](const QImage& image) { return Is(image, QPoint(5, 650), PanelGrey); }));
+}
+
+void TestEndToEnd::tableShownTypedIntoAndCopied()
+{
+    showTable();
     window_->click(CellOfSx);
     window_->type(QStringLiteral("1,5"));
     window_->key(QStringLiteral("Tab"));
@@ -265,6 +280,54 @@ void TestEndToEnd::tableShownTypedIntoAndCopied()
     QCOMPARE(rows.size(), 6);
     QVERIFY(rows[1].startsWith(QStringLiteral("S\t1,5\t0\t")));
     QVERIFY(rows[2].startsWith(QStringLiteral("T\t0,68\t-0,68\t")));
+}
+
+void TestEndToEnd::keysRightAfterAClickGoIntoTheClickedCell_data()
+{
+    QTest::addColumn<QPoint>("cell");
+    QTest::addColumn<bool>("doubleClick");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QPoint>("moved");   // paint-box place of the marker afterwards
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QPoint>("vacated"); // where a marker of that colour was before
+    // A, B, C at world (1, 1), (2, 2), (3, 3); S at (0, 0) is drawn at (386, 336).
+    QTest::addRow("x cell of S") << Cell(1, 1) << false << "2,5" << QPoint(511, 336) << Yellow << QPoint(386, 336);
+    QTest::addRow("y cell of A") << Cell(2, 3) << false << "2,5" << QPoint(436, 211) << Red << QPoint(436, 286);
+    QTest::addRow("y cell of A, double-clicked")
+        << Cell(2, 3) << true << "2,5" << QPoint(436, 211) << Red << QPoint(436, 286);
+    QTest::addRow("x cell of D, second group") << Cell(4, 1) << false << "4,5" << QPoint(611, 336) << Red << QPoint();
+}
+
+// Click a cell, click it again (or double-click it) and type at once, a few
+// milliseconds between the keys: the value lands in that cell, and B, whose
+// cells start with "2", stays where it is.
+void TestEndToEnd::keysRightAfterAClickGoIntoTheClickedCell()
+{
+    QFETCH(QPoint, cell);
+    QFETCH(bool, doubleClick);
+    QFETCH(QString, typed);
+    QFETCH(QPoint, moved);
+    QFETCH(QColor, colour);
+    QFETCH(QPoint, vacated);
+    showTable();
+    for (const QPoint& at : {QPoint(436, 286), QPoint(486, 236), QPoint(536, 186)}) {
+        window_->click(Paint(at.x(), at.y()));
+    }
+    QVERIFY(waitFor([](const QImage& image) { return MarkerAt(image, 536, 186, Red); }));
+
+    if (doubleClick) {
+        window_->doubleClick(cell);
+    } else {
+        window_->click(cell);
+        QTest::qWait(600); // no double click: the second click is one of its own
+        window_->click(cell);
+    }
+    window_->type(typed, 5);
+    window_->key(QStringLiteral("Tab"));
+    QVERIFY(waitFor([&](const QImage& image) {
+        return MarkerAt(image, moved.x(), moved.y(), colour) && MarkerAt(image, 486, 236, Red)
+            && (vacated.isNull() || !MarkerAt(image, vacated.x(), vacated.y(), colour));
+    }));
 }
 
 void TestEndToEnd::maximisingAndRestoringResetsTheFigure()

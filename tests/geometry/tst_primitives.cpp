@@ -89,16 +89,14 @@ void TestPrimitives::arrowHeads()
 }
 
 // The head is filled in the pen colour, tip included (the shaft stops one
-// short of it); afterwards the brush is clear and the pen 1 pixel wide.
+// short of it); afterwards the brush is clear.
 void TestPrimitives::arrowLeavesTheBrushClear()
 {
     Sheet sheet;
     sheet.canvas.setBrushColour(colour::Green);
     sheet.canvas.setPenColour(colour::Red);
-    sheet.canvas.setPenWidth(2); // the shaft still takes it
     DrawArrow(sheet.canvas, {100, 20}, {100, 120});
     QCOMPARE(sheet.canvas.brushStyle(), platform::BrushStyle::Clear);
-    QCOMPARE(sheet.canvas.penWidth(), 1);
     for (const QPoint p : {QPoint(100, 120), QPoint(104, 106), QPoint(96, 106), QPoint(100, 110)}) {
         QCOMPARE(sheet.image.pixel(p), colour::Red);
     }

@@ -288,9 +288,7 @@ void TestCanvas::undoLogPutsBackEveryPixel()
     canvas.setPenStyle(PenStyle::Dotted);
     canvas.line(0, 30, 80, 30);
     canvas.setPenStyle(PenStyle::Solid);
-    canvas.setPenWidth(3);
     canvas.line(10, 50, 30, 45);
-    canvas.setPenWidth(1);
     canvas.ellipse(70, 50, 79, 59);
     const std::array<QPoint, 3> head{QPoint(60, 10), QPoint(74, 14), QPoint(60, 18)};
     canvas.polygon(head);

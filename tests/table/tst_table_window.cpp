@@ -2,100 +2,25 @@
 // events through the window system.
 #define QTEST_QPA_MOUSE_HANDLING
 
-#include "app/tfinter.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
+#include "table_window_fixture.h"
 
-#include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QTest>
 #include <QToolButton>
 
 using geometry::IndexS;
 using geometry::IndexT;
 using geometry::StoredPoint;
+using table_test::Act;
+using table_test::ClickCell;
+using table_test::ClickCheckBox;
+using table_test::PlacePoints;
+using table_test::PointClicks;
+using table_test::Prepare;
+using table_test::ShowActive;
 
 namespace {
-// At the design size the origin is stored 336 and the shift 50, so these
-// paint-box clicks place A, B, C at world (1, 1), (2, 2), (3, 3).
-const QList<QPoint> PointClicks{{436, 286}, {486, 236}, {536, 186}};
-
-bool ShowActive(TFInter& window)
-{
-    window.show();
-    window.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window)) {
-        return false;
-    }
-    QCoreApplication::processEvents();
-    return window.State.Origin() == 336 && window.State.ShiftX == 50;
-}
-
-// A click where a user ticks a check box: on its box.
-void ClickCheckBox(QCheckBox* box)
-{
-    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
-    QCoreApplication::processEvents(); // the paint box's new size repaints later
-}
-
-void PlacePoints(TFInter& window, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, PointClicks[i]);
-    }
-}
-
-// The window with the table shown and `count` points placed.
-bool Prepare(TFInter& window, int count)
-{
-    if (!ShowActive(window)) {
-        return false;
-    }
-    ClickCheckBox(window.CB7);
-    PlacePoints(window, count);
-    return window.P18->isVisible() && window.State.PointCount == count;
-}
-
-QPoint CellCentre(const TFInter& window, int col, int row)
-{
-    return window.SG1->visualRect(window.SG1->model()->index(row - 1, col)).center();
-}
-
-void ClickCell(TFInter& window, int col, int row)
-{
-    QTest::mouseClick(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, col, row));
-}
-
-// Keys as a user presses them, to the widget with the focus: plain text is
-// typed character by character, "<Tab>", "<Backtab>", "<Down>", "<Up>",
-// "<PageDown>", "<PageUp>", "<Right>", "<Backspace>" and "<Enter>" are keys,
-// "<Click c,r>" clicks the grid cell (c, r).
-void Act(TFInter& window, const QStringList& steps)
-{
-    static const QHash<QString, Qt::Key> keys{
-        {"<Tab>", Qt::Key_Tab},           {"<Backtab>", Qt::Key_Backtab}, {"<Down>", Qt::Key_Down},
-        {"<Up>", Qt::Key_Up},             {"<PageDown>", Qt::Key_PageDown}, {"<PageUp>", Qt::Key_PageUp},
-        {"<Right>", Qt::Key_Right},       {"<Backspace>", Qt::Key_Backspace}, {"<Enter>", Qt::Key_Return}};
-    static const QRegularExpression click(QStringLiteral("^<Click (\\d),(\\d)>$"));
-    for (const QString& step : steps) {
-        if (keys.contains(step)) {
-            const Qt::KeyboardModifiers modifiers = step == "<Backtab>" ? Qt::ShiftModifier : Qt::NoModifier;
-            QTest::keyClick(QApplication::focusWidget(), keys[step], modifiers);
-        } else if (const QRegularExpressionMatch m = click.match(step); m.hasMatch()) {
-            ClickCell(window, m.captured(1).toInt(), m.captured(2).toInt());
-        } else {
-            for (QChar c : step) {
-                QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
-            }
-        }
-    }
-}
-
 // The data rows as "|"-separated cells, row 1 first.
 QStringList Rows(const TFInter& window)
 {
@@ -147,7 +72,6 @@ private slots:
     void openEditorTakesTheFilledText();
     void movingAroundWithoutTypingChangesNothing();
     void tableSwitchChangesOnlyThePaintBoxHeight();
-    void typedColumnsAreYellowAndBold();
     void copyButtonPutsTheTableOnTheClipboard_data();
     void copyButtonPutsTheTableOnTheClipboard();
 };
@@ -224,6 +148,20 @@ void TestTableWindow::typedCoordinateTakesEffectOnMovingOn_data()
     QTest::addRow("a lone blank in the x cell of E")
         << 3 << 4 << 2 << QStringList{" ", "<Tab>"} << 5 << QStringList{"4=336,336", "5=336,336"}
         << QStringList{"3,1=D", "4,1=0", "3,2=E", "4,2=0", "5,2=0", "6,5=E'"};
+    // Clicked again or double-clicked, then typed into at once: the first key
+    // must not search the table for a cell starting with "2" (B's x and y).
+    for (const char* again : {"Click", "DClick"}) {
+        const QString click = QStringLiteral("<%1 %2,%3>").arg(QLatin1String(again));
+        QTest::addRow("25 in the x cell of S, %s again, Tab", again)
+            << 3 << 1 << 1 << QStringList{click.arg(1).arg(1), "25", "<Tab>"} << 3 << QStringList{"0=1586,336"}
+            << QStringList{"1,1=25", "1,4=2"};
+        QTest::addRow("25 in the y cell of A, %s again, Tab", again)
+            << 3 << 2 << 3 << QStringList{click.arg(2).arg(3), "25", "<Tab>"} << 3 << QStringList{"1=386,-914"}
+            << QStringList{"2,3=25", "2,4=2"};
+        QTest::addRow("25 in the x cell of D, %s again, Tab", again)
+            << 3 << 4 << 1 << QStringList{click.arg(4).arg(1), "25", "<Tab>"} << 4 << QStringList{"4=1586,336"}
+            << QStringList{"3,1=D", "4,1=25", "5,1=0"};
+    }
     QTest::addRow("a label cell") << 3 << 0 << 3 << QStringList{"X", "<Tab>"} << 3 << QStringList{}
                                   << QStringList{"0,3=A"};
     QTest::addRow("an image cell") << 3 << 7 << 1 << QStringList{"9", "<Down>"} << 3 << QStringList{}
@@ -386,58 +324,6 @@ void TestTableWindow::tableSwitchChangesOnlyThePaintBoxHeight()
         QVERIFY(LivePoints(window) == before);
         QCOMPARE(window.State.PointCount, 3);
         QCOMPARE(window.State.ScaleFactor, scale);
-    }
-}
-
-void TestTableWindow::typedColumnsAreYellowAndBold()
-{
-    TFInter window;
-    QVERIFY(Prepare(window, 3));
-    // A range selection over every data cell; the last one is current.
-    QTest::mousePress(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 0, 1));
-    QTest::mouseMove(window.SG1->viewport(), CellCentre(window, 8, 5));
-    QTest::mouseRelease(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 8, 5));
-    QCOMPARE(window.SG1->selectionModel()->selectedIndexes().size(), 45);
-    window.SG1->setCell(0, 4, QStringLiteral("8888"));
-    window.SG1->setCell(1, 4, QStringLiteral("8888"));
-    const QImage image = window.SG1->viewport()->grab().toImage();
-
-    const auto rectOf = [&](int col, int row) {
-        return window.SG1->visualRect(window.SG1->model()->index(row - 1, col));
-    };
-    for (int row = 1; row <= 5; ++row) {
-        for (int col = 0; col < 9; ++col) {
-            const QRect rect = rectOf(col, row);
-            const bool typed = col == 1 || col == 2 || col == 4 || col == 5;
-            const QColor expected = typed ? QColor(255, 255, 176) : QColor(Qt::white);
-            QVERIFY2(image.pixelColor(rect.right() - 3, rect.bottom() - 3) == expected,
-                     qPrintable(QStringLiteral("cell %1,%2").arg(col).arg(row)));
-        }
-    }
-
-    // The same text in bold covers more pixels, and starts 2 pixels in.
-    const auto ink = [&](const QRect& rect, QPoint* topLeft) {
-        int dark = 0;
-        *topLeft = rect.bottomRight();
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            for (int x = rect.left(); x <= rect.right(); ++x) {
-                if (qGray(image.pixel(x, y)) < 128) {
-                    ++dark;
-                    topLeft->setX(std::min(topLeft->x(), x - rect.left()));
-                    topLeft->setY(std::min(topLeft->y(), y - rect.top()));
-                }
-            }
-        }
-        return dark;
-    };
-    QPoint normalStart;
-    QPoint boldStart;
-    const int normal = ink(rectOf(0, 4), &normalStart);
-    const int bold = ink(rectOf(1, 4), &boldStart);
-    QVERIFY2(bold > normal, qPrintable(QStringLiteral("%1 %2").arg(bold).arg(normal)));
-    for (const QPoint& start : {normalStart, boldStart}) {
-        QVERIFY(start.x() >= 2 && start.x() <= 4);
-        QVERIFY(start.y() >= 2);
     }
 }
 
