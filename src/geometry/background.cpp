@@ -25,6 +25,26 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec)
     }
 }
 
+namespace {
+
+// The tiles of `image` taken from `background`, an image of the same size.
+void PutBack(QImage& image, const QImage& background, const platform::TileSet& tiles)
+{
+    const qsizetype rowBytes = image.bytesPerLine();
+    uchar* to = image.bits();
+    const uchar* from = background.constBits();
+    for (QRect rect : tiles.rects()) {
+        rect &= image.rect();
+        const qsizetype offset = qsizetype(rect.left()) * 4;
+        const size_t bytes = size_t(rect.width()) * 4;
+        for (int y = rect.top(); y <= rect.bottom(); ++y) {
+            std::memcpy(to + y * rowBytes + offset, from + y * rowBytes + offset, bytes);
+        }
+    }
+}
+
+} // namespace
+
 void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
 {
     QImage& image = canvas.image();
@@ -32,12 +52,12 @@ void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
     const bool sameSpec = spec_ == spec && pixels_.size() == image.size();
     const bool untouched = sameSpec && imageHoldsLastRendering_;
     imageHoldsLastRendering_ = false;
-    canvas.setUndoLog(nullptr);
+    canvas.setWrittenTiles(nullptr);
     image_ = image.rect();
     changedWhole_ = !untouched;
     if (untouched) {
-        changedTiles_ = drawnOver_.tiles();
-        drawnOver_.restore(reinterpret_cast<QRgb*>(image.bits()));
+        changedTiles_ = drawnInto_;
+        PutBack(image, pixels_, drawnInto_);
         canvas.setState(stateAfter_);
     } else if (sameSpec) {
         if (!image.isNull()) {
@@ -51,15 +71,15 @@ void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
         stateAfter_ = canvas.state();
         spec_ = spec;
     }
-    drawnOver_.clear(image.size());
-    canvas.setUndoLog(&drawnOver_);
+    drawnInto_.reset(image.size());
+    canvas.setWrittenTiles(&drawnInto_);
 }
 
 void BackgroundCache::finish(platform::Canvas& canvas)
 {
-    canvas.setUndoLog(nullptr);
+    canvas.setWrittenTiles(nullptr);
     if (!changedWhole_) {
-        changedTiles_.add(drawnOver_.tiles());
+        changedTiles_.add(drawnInto_);
     }
     imageHoldsLastRendering_ = true;
 }

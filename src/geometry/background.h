@@ -2,7 +2,7 @@
 
 #include "geometry/render_context.h"
 #include "platform/canvas.h"
-#include "platform/undo_log.h"
+#include "platform/tile_set.h"
 
 #include <QImage>
 
@@ -36,22 +36,21 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec);
 
 // The background of the last rendering, kept so that the next one with the
 // same spec need not draw hundreds of grid lines and numbers again. While
-// the image still holds the last rendering, only the pixels drawn over the
-// background are put back, from an undo log of that rendering; after
-// invalidate() the whole background is copied in one piece. Either way the
-// image and the canvas state come out exactly as DrawBackground leaves them.
+// the image still holds the last rendering, only the tiles that rendering
+// drew into are put back from the kept background; after invalidate() the
+// whole background is copied in one piece. Either way the image and the
+// canvas state come out exactly as DrawBackground leaves them.
 class BackgroundCache {
 public:
     // Puts the background into the canvas, which starts from the default
     // state on an image of the panel's size at the spec's device pixel
-    // ratio, and starts keeping what the
-    // rest of the rendering draws over; all of it must be drawn through
-    // this canvas.
+    // ratio, and starts marking the tiles the rest of the rendering draws
+    // into; all of it must be drawn through this canvas.
     void lay(platform::Canvas& canvas, const BackgroundSpec& spec);
-    // The rendering is complete; stops keeping.
+    // The rendering is complete; stops marking.
     void finish(platform::Canvas& canvas);
     // The image was written outside a rendering: the next rendering cannot
-    // put back pixels from the log and copies the whole background instead.
+    // tell where, and copies the whole background instead.
     void invalidate() { imageHoldsLastRendering_ = false; }
 
     // Where the last rendering changed the image (device pixels, inside the
@@ -64,7 +63,7 @@ private:
     std::optional<BackgroundSpec> spec_;
     QImage pixels_;
     platform::CanvasState stateAfter_;
-    platform::UndoLog drawnOver_; // what the last rendering drew over
+    platform::TileSet drawnInto_; // where the last rendering drew over the background
     QRect image_;                 // the image of the last rendering
     bool changedWhole_ = true;
     platform::TileSet changedTiles_;

@@ -59,7 +59,7 @@ void Canvas::line(int x1, int y1, int x2, int y2)
         pen.gapColour = state_.brushColour;
     }
     if (scale_ == 1.0) {
-        raster::Line({image_, undo_}, x1, y1, x2, y2, pen);
+        raster::Line({image_, written_}, x1, y1, x2, y2, pen);
         return;
     }
     // The thin line's pixels become bands `thickness_` wide, centred on
@@ -67,7 +67,7 @@ void Canvas::line(int x1, int y1, int x2, int y2)
     const double centring = (scale_ - thickness_) / 2.0;
     const auto stroke = [&](int units) { return Rounded(units * scale_ + centring); };
     const int64_t units = std::max(std::abs(int64_t(x2) - x1), std::abs(int64_t(y2) - y1));
-    raster::ThickLine({image_, undo_}, stroke(x1), stroke(y1), stroke(x2), stroke(y2), thickness_, pen, units);
+    raster::ThickLine({image_, written_}, stroke(x1), stroke(y1), stroke(x2), stroke(y2), thickness_, pen, units);
 }
 
 void Canvas::rectangle(int x1, int y1, int x2, int y2)
@@ -78,12 +78,12 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     }
     if (fillsShapes()) {
-        raster::FillBox({image_, undo_}, edge(x1), edge(y1), edge(x2), edge(y2), state_.brushColour);
+        raster::FillBox({image_, written_}, edge(x1), edge(y1), edge(x2), edge(y2), state_.brushColour);
     }
     const int right = x2 - 1;
     const int bottom = y2 - 1;
     if (right == x1 || bottom == y1) {
-        raster::FillBox({image_, undo_}, edge(x1), edge(y1), edge(x2), edge(y2), state_.penColour);
+        raster::FillBox({image_, written_}, edge(x1), edge(y1), edge(x2), edge(y2), state_.penColour);
         return;
     }
     // Round the inside of the box; each side stops short of the next
@@ -105,7 +105,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         brush = state_.brushColour;
     }
     if (scale_ == 1.0) {
-        raster::Stamp({image_, undo_}, x1, y1, EllipseMask(x2 - x1, y2 - y1), state_.penColour, brush);
+        raster::Stamp({image_, written_}, x1, y1, EllipseMask(x2 - x1, y2 - y1), state_.penColour, brush);
         return;
     }
     // The same size in units wherever the box lies, centred where the box
@@ -114,13 +114,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     const int height = std::max(1, Rounded((y2 - y1) * scale_));
     const int left = Rounded((x1 + x2) * scale_ / 2 - width / 2.0);
     const int top = Rounded((y1 + y2) * scale_ / 2 - height / 2.0);
-    raster::Stamp({image_, undo_}, left, top, EllipseRingMask(width, height, thickness_), state_.penColour, brush);
+    raster::Stamp({image_, written_}, left, top, EllipseRingMask(width, height, thickness_), state_.penColour, brush);
 }
 
 void Canvas::polygon(std::span<const QPoint> corners)
 {
     if (fillsShapes() && scale_ == 1.0) {
-        raster::FillPolygon({image_, undo_}, corners, state_.brushColour);
+        raster::FillPolygon({image_, written_}, corners, state_.brushColour);
     } else if (fillsShapes()) {
         // Corners at the centres of their units, device pixel centres at
         // whole numbers.
@@ -129,7 +129,7 @@ void Canvas::polygon(std::span<const QPoint> corners)
         for (const QPoint& corner : corners) {
             centres.emplace_back((corner.x() + 0.5) * scale_ - 0.5, (corner.y() + 0.5) * scale_ - 0.5);
         }
-        raster::FillPolygonF({image_, undo_}, centres, state_.brushColour);
+        raster::FillPolygonF({image_, written_}, centres, state_.brushColour);
     }
     for (size_t k = 0; k < corners.size(); ++k) {
         const QPoint from = corners[k];
@@ -144,10 +144,10 @@ void Canvas::textOut(int x, int y, const QString& text)
     const int left = edge(x);
     const int top = edge(y);
     if (fillsShapes()) {
-        raster::FillBox({image_, undo_}, left, top, left + mask.cell.width(), top + mask.cell.height(),
+        raster::FillBox({image_, written_}, left, top, left + mask.cell.width(), top + mask.cell.height(),
                         state_.brushColour);
     }
-    raster::Blend({image_, undo_}, left + mask.offset.x(), top + mask.offset.y(), mask.coverage,
+    raster::Blend({image_, written_}, left + mask.offset.x(), top + mask.offset.y(), mask.coverage,
                   state_.font.colour | 0xFF000000);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/colours.h"
-#include "platform/undo_log.h"
+#include "platform/tile_set.h"
 
 #include <QImage>
 #include <QPoint>
@@ -107,9 +107,9 @@ public:
     // Width and height of the text's cell in the current font.
     QSize textExtent(const QString& text) const;
 
-    // From now on, keep in `undo` (null: nowhere) what every pixel held
-    // before the canvas wrote it.
-    void setUndoLog(UndoLog* undo) { undo_ = undo; }
+    // From now on, mark in `written` (null: nowhere) the tiles of every
+    // pixel the canvas writes.
+    void setWrittenTiles(TileSet* written) { written_ = written; }
 
 private:
     bool fillsShapes() const { return state_.brushStyle == BrushStyle::Solid; }
@@ -120,7 +120,7 @@ private:
     double scale_;
     int thickness_; // device pixels across a line
     CanvasState state_;
-    UndoLog* undo_ = nullptr;
+    TileSet* written_ = nullptr;
 };
 
 } // namespace platform

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/undo_log.h"
+#include "platform/tile_set.h"
 #include "platform/shape_mask.h"
 
 #include <QImage>
@@ -16,11 +16,11 @@
 // coordinates may lie far outside it.
 namespace platform::raster {
 
-// The image drawn into, and where to keep what its pixels held before
-// (may be null).
+// The image drawn into, and the tiles to mark where it is written (may be
+// null).
 struct Target {
     QImage& image;
-    UndoLog* undo = nullptr;
+    TileSet* written = nullptr;
 };
 
 // A dotted pen colours 3 pixels and skips 3, counted from the line's start.

@@ -38,7 +38,7 @@ QRgb Mix(QRgb c, QRgb d, uint a)
 
 void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     const Clip columns = ClipRun(x1, x2 - 1, surface.width());
     const Clip rows = ClipRun(y1, y2 - 1, surface.height());
     if (surface.isNull() || columns.empty()) {
@@ -51,7 +51,7 @@ void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour)
 
 void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     if (surface.isNull() || corners.size() < 3) {
         return;
     }
@@ -101,7 +101,7 @@ void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
 
 void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, std::optional<QRgb> brush)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     const Clip columns = ClipRun(left, left + mask.width - 1, surface.width());
     const Clip rows = ClipRun(top, top + mask.height - 1, surface.height());
     if (surface.isNull() || columns.empty()) {
@@ -122,7 +122,7 @@ void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, st
 
 void Blend(Target target, int left, int top, const QImage& coverage, QRgb colour)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     const Clip columns = ClipRun(left, left + coverage.width() - 1, surface.width());
     const Clip rows = ClipRun(top, top + coverage.height() - 1, surface.height());
     if (surface.isNull() || columns.empty()) {

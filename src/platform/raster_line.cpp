@@ -115,8 +115,8 @@ Position PositionAt(const Walk& walk, int64_t step)
     return {numerator / twoA, numerator % twoA};
 }
 
-// Rows ahead of a steep line's walk asked for early: each of its steps reads
-// (for the undo log) and writes a pixel on a new row.
+// Rows ahead of a steep line's walk asked for early: each of its steps
+// writes a pixel on a new row.
 constexpr int64_t PrefetchRows = 8;
 
 // The hot path of the picture: a solid thin line.
@@ -169,12 +169,11 @@ void PatternedLine(Surface& surface, const Walk& walk, Range steps, const LinePe
 
 void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     if (surface.isNull() || (x1 == x2 && y1 == y2)) {
         return;
     }
     // Every pixel of the line lies in the box of its ends.
-    surface.cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2));
     const Walk walk = WalkFor(x1, y1, x2, y2);
     const Range steps = VisibleSteps(walk, surface.width(), surface.height());
     if (steps.last < steps.first) {

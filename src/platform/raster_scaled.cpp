@@ -89,11 +89,10 @@ void WalkRows(Surface& surface, Walk at, Steps steps, int64_t majorStart, int ma
 
 void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const LinePen& pen, int64_t patternSteps)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     if (surface.isNull() || (x1 == x2 && y1 == y2) || width < 1) {
         return;
     }
-    surface.cover(std::min(x1, x2), std::min(y1, y2), std::max(x1, x2) + width - 1, std::max(y1, y2) + width - 1);
     const int64_t dx = int64_t(x2) - x1;
     const int64_t dy = int64_t(y2) - y1;
     const bool xMajor = std::llabs(dx) >= std::llabs(dy);
@@ -147,7 +146,7 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
 
 void FillPolygonF(Target target, std::span<const QPointF> corners, QRgb colour)
 {
-    Surface surface(target.image, target.undo);
+    Surface surface(target.image, target.written);
     if (surface.isNull() || corners.size() < 3) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/canvas.h"
 
+#include <QRegion>
 #include <QTest>
 
 #include <array>
@@ -59,7 +60,8 @@ private slots:
     void polygonOutlinedAndFilled();
     void textCellAtTheTopLeft_data();
     void textCellAtTheTopLeft();
-    void undoLogPutsBackEveryPixel();
+    void writtenTilesHoldEveryWrittenPixel_data();
+    void writtenTilesHoldEveryWrittenPixel();
 };
 
 // Every line colours max(|dx|, |dy|) pixels: the start, never the end.
@@ -269,35 +271,56 @@ void TestCanvas::textCellAtTheTopLeft()
     }
 }
 
-// The scene puts a picture back from the undo log alone, so every pixel
-// written must be kept, and a pixel written twice must end as it began.
-void TestCanvas::undoLogPutsBackEveryPixel()
+// The scene puts back only the tiles a rendering wrote into, and the screen
+// receives only those; so every pixel written must lie in a marked tile, at
+// a device pixel ratio of 1 and above.
+void TestCanvas::writtenTilesHoldEveryWrittenPixel_data()
 {
-    QImage image(80, 60, QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, qRgb(3 * x, 4 * y, (x * y) % 256));
-        }
-    }
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("1") << 1.0;
+    QTest::addRow("1.5") << 1.5;
+    QTest::addRow("2") << 2.0;
+}
+
+void TestCanvas::writtenTilesHoldEveryWrittenPixel()
+{
+    QFETCH(double, ratio);
+    QImage image(int(200 * ratio), int(150 * ratio), QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Paper);
     const QImage before = image.copy();
     Canvas canvas(image);
-    UndoLog undo;
-    canvas.setUndoLog(&undo);
-    canvas.line(-20, 3, 97, 51);
-    canvas.line(40, 70, 44, -10);
+    TileSet written;
+    written.reset(image.size());
+    canvas.setWrittenTiles(&written);
+    canvas.line(-20, 3, 297, 151);
+    canvas.line(140, 170, 144, -10);
     canvas.setPenStyle(PenStyle::Dotted);
-    canvas.line(0, 30, 80, 30);
+    canvas.line(0, 30, 200, 30);
     canvas.setPenStyle(PenStyle::Solid);
     canvas.line(10, 50, 30, 45);
-    canvas.ellipse(70, 50, 79, 59);
+    canvas.ellipse(170, 130, 179, 139);
     const std::array<QPoint, 3> head{QPoint(60, 10), QPoint(74, 14), QPoint(60, 18)};
     canvas.polygon(head);
-    canvas.textOut(5, 40, QStringLiteral("A'"));
-    canvas.textOut(7, 41, QStringLiteral("B"));
+    canvas.textOut(5, 100, QStringLiteral("A'"));
+    canvas.textOut(7, 101, QStringLiteral("B"));
     canvas.rectangle(-5, -5, 4, 4);
-    QVERIFY(image != before);
-    undo.restore(reinterpret_cast<QRgb*>(image.bits()));
-    QCOMPARE(image, before);
+    canvas.rectangle(100, 100, 120, 110);
+    QRegion marked;
+    for (const QRect& rect : written.rects()) {
+        marked += rect;
+    }
+    int changed = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                QVERIFY2(marked.contains(QPoint(x, y)), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(changed > 0);
+    QVERIFY(!marked.contains(QPoint(0, image.height() - 1))); // nothing drawn in the bottom left corner
 }
 
 QTEST_MAIN(TestCanvas)
