@@ -2,9 +2,7 @@
 # Runs a test program as a native Wayland client of a headless weston of its
 # own (software rendering, 1280x1024), which ends when the test ends.
 set -euo pipefail
-for tool in weston; do
-  command -v "$tool" >/dev/null || { echo "$tool is not installed (./test installs it)" >&2; exit 1; }
-done
+command -v weston >/dev/null || { echo "weston is not installed (./test installs it)" >&2; exit 1; }
 runtime=$(mktemp -d)
 weston_pid=
 finish() {

@@ -12,6 +12,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
+#include <memory>
+
 using e2e::LessonWindow;
 using e2e::SameColour;
 
