@@ -2,6 +2,7 @@
 
 #include "app/tfinter.h"
 #include "geometry/frame.h"
+#include "platform/align.h"
 #include "platform/panel.h"
 
 #include <QCheckBox>
@@ -22,11 +23,14 @@ std::vector<geometry::StoredPoint> EightPoints(int32_t origin)
 }
 } // namespace
 
+// The window keeps its design size unless a window manager maximises it,
+// and maximising gives the size of the screen; the frame panel is laid out
+// at the size needed here directly, as maximising would lay it out.
 bool SizeDrawingArea(TFInter& window, QSize drawingArea)
 {
     window.show();
-    const QSize around = window.size() - window.P12->size();
-    window.resize(drawingArea + around);
+    const QSize around = window.P5->size() - window.P12->size();
+    platform::SetBounds(window.P5, QRect(QPoint(0, 0), drawingArea + around));
     return window.P12->size() == drawingArea;
 }
 
