@@ -2,6 +2,7 @@
 
 #include "app/tfinter.h"
 #include "geometry/frame.h"
+#include "platform/align.h"
 #include "platform/panel.h"
 
 #include <QCheckBox>
@@ -50,11 +51,14 @@ QSize InDevicePixels(const QWidget& widget, QSize size)
     return {int(std::ceil(size.width() * ratio)), int(std::ceil(size.height() * ratio))};
 }
 
+// The window keeps its design size unless a window manager maximises it,
+// and maximising gives the size of the screen; the frame panel is laid out
+// at the size needed here directly, as maximising would lay it out.
 bool SizeDrawingArea(TFInter& window, QSize drawingArea)
 {
     window.show();
-    const QSize around = window.size() - window.P12->size();
-    window.resize(drawingArea + around);
+    const QSize around = window.P5->size() - window.P12->size();
+    platform::SetBounds(window.P5, QRect(QPoint(0, 0), drawingArea + around));
     return window.P12->size() == drawingArea;
 }
 

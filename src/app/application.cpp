@@ -2,6 +2,9 @@
 
 #include "app/tfinter.h"
 
+#include "platform/design_size.h"
+#include "platform/window_frame.h"
+
 #include <QApplication>
 #include <QIcon>
 #include <QPalette>
@@ -29,14 +32,21 @@ void UseLightStyle(QApplication& application)
     application.setPalette(palette);
 }
 
+// The whole window, title bar and borders included, goes to the middle of
+// the screen. The window manager is asked how wide its frame will be before
+// the window shows, so that it does not jump once it is on the screen.
 void CentreOnScreen(QWidget& window)
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) {
         return;
     }
-    const QRect area = screen->availableGeometry();
-    window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
+    platform::RequestFixedBorderWithMaximize(&window);
+    const QMargins frame = platform::AskFrameExtents(&window).value_or(QMargins());
+    const QPoint client = platform::CentredClientPosition(screen->availableGeometry(), window.size(), frame);
+    // move() places the frame as far as Qt knows it, which may be not at all
+    // before the window is first shown.
+    window.move(client - (window.geometry().topLeft() - window.frameGeometry().topLeft()));
 }
 } // namespace
 

@@ -102,7 +102,15 @@ void TFInter::showEvent(QShowEvent* event)
 void TFInter::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    platform::SetBounds(P5, rect());
+    platform::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
+}
+
+void TFInter::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        platform::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
+    }
 }
 
 void TFInter::RequestRepaint()

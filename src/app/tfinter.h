@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "config/lesson_script.h"
 #include "geometry/renderer.h"
+#include "platform/design_size.h"
 
 #include <QImage>
 #include <QStringList>
@@ -238,6 +239,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreateFrame();
@@ -258,6 +260,8 @@ private:
 
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
+    // The border is fixed: only maximising lays the window out anew.
+    platform::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
 };
 
 // The application's one window, as the layout names the instance. Nothing

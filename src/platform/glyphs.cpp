@@ -1,5 +1,7 @@
 #include "platform/glyphs.h"
 
+#include "platform/canvas.h"
+
 #include <cmath>
 
 namespace platform {
@@ -64,14 +66,20 @@ QImage AxesGlyph()
         image.setPixel(10 - d, 1 + d, black);  // y arrow head, pointing up
         image.setPixel(10 + d, 1 + d, black);
     }
-    // A cubic through the crossing, rising from lower left to upper right.
+    // A cubic through the crossing, rising from lower left to upper right,
+    // drawn as a polyline so that its steep ends stay unbroken.
+    Canvas canvas(image);
+    canvas.setPenColour(blue);
+    QPoint from;
     for (int x = 2; x <= 17; ++x) {
         const double u = (x - 10) / 8.0;
-        const int y = 10 - int(std::lround(8.0 * u * u * u));
-        if (y >= 0 && y < 20) {
-            image.setPixel(x, y, blue);
+        const QPoint to(x, 10 - int(std::lround(8.0 * u * u * u)));
+        if (x > 2) {
+            canvas.line(from.x(), from.y(), to.x(), to.y());
         }
+        from = to;
     }
+    image.setPixel(from, blue); // a line leaves out its end point
     return image;
 }
 

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <QMargins>
+#include <QSize>
+
+#include <optional>
+
 class QWidget;
 
 namespace platform {
@@ -11,5 +16,22 @@ namespace platform {
 // window managers. Call after the native window exists; a no-op where the
 // window system is not X11.
 void RequestFixedBorderWithMaximize(QWidget* window);
+
+// The widths of the frame the window manager will put around the window
+// (pixels), asked for before the window is first shown. Empty where the
+// window system is not X11 or the window manager does not answer.
+std::optional<QMargins> AskFrameExtents(QWidget* window);
+
+// True while the window is maximised in both directions. Under X11 this is
+// read from the window manager's own record, which may be ahead of what Qt
+// has heard so far.
+bool IsMaximised(const QWidget* window);
+
+// Asks the window system for this client size of a window that is not
+// maximised and leaves the window where it is; under X11 the window manager
+// is first asked to drop a state that holds the size (maximised in one
+// direction only, full screen). The new size arrives later as a resize
+// event, or not at all if the window manager refuses it.
+void RequestUnmaximisedSize(QWidget* window, QSize size);
 
 } // namespace platform

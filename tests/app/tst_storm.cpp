@@ -137,8 +137,15 @@ void TestStorm::event()
         break;
     }
     case 13:
-        w.resize(uniform(300, 1600), uniform(200, 1100));
-        note(QStringLiteral("resize to %1x%2").arg(w.width()).arg(w.height()));
+        // A size of its own comes back to the design size; maximising and
+        // restoring lay the window out anew.
+        if (uniform(0, 1) == 0) {
+            w.resize(uniform(300, 1600), uniform(200, 1100));
+            note(QStringLiteral("resize to %1x%2").arg(w.width()).arg(w.height()));
+        } else {
+            w.setWindowState(w.isMaximized() ? Qt::WindowNoState : Qt::WindowMaximized);
+            note(QStringLiteral("maximised %1").arg(w.isMaximized()));
+        }
         break;
     case 14: pick({w.Rx1, w.rx2})->stepBy(uniform(-3, 3)); note(QStringLiteral("spin edit")); break;
     default: QCoreApplication::processEvents(); note(QStringLiteral("events")); break;

@@ -4,6 +4,7 @@
 #include "platform/panel.h"
 #include "platform/string_grid.h"
 #include "platform/string_list.h"
+#include "platform/timer.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,16 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
+namespace {
+// The window manager maximises the window to the whole screen, larger than
+// the window's design size here (see main).
+bool Maximise(TFInter& window)
+{
+    window.setWindowState(Qt::WindowMaximized);
+    return QTest::qWaitFor([&] { return window.width() > TFInter::DesignWidth; });
+}
+} // namespace
 
 class TestWindow : public QObject {
     Q_OBJECT
@@ -26,6 +37,8 @@ private slots:
     void scriptPosAndHitIndexShareOneCell();
     void maximisingReachesTheDrawingPanel();
     void paintBoxShowsTheTopOfTheBackBuffer();
+    void otherSizeChangesKeepTheFigure_data();
+    void otherSizeChangesKeepTheFigure();
 };
 
 void TestWindow::designGeometry()
@@ -74,9 +87,9 @@ void TestWindow::toolButtonsKeepTheirPlaces()
     QVERIFY(button != nullptr);
     QCOMPARE(button->geometry(), bounds);
     window.show();
-    window.resize(1400, 900); // wider: the buttons do not follow the edge
+    QVERIFY(Maximise(window)); // wider: the buttons do not follow the edge
     QCOMPARE(button->geometry(), bounds);
-    QCOMPARE(window.P14->width(), 1400);
+    QCOMPARE(window.P14->width(), window.width());
 }
 
 void TestWindow::controlsCarryTheirNames_data()
@@ -130,12 +143,56 @@ void TestWindow::maximisingReachesTheDrawingPanel()
     TFInter window;
     window.show();
     window.State.PointCount = 3;
-    window.resize(1280, 1000);
-    QCOMPARE(window.P12->size(), QSize(1105, 971));
+    QVERIFY(Maximise(window));
+    QCOMPARE(window.size(), QSize(1276, 1020)); // the screen less Qt's frame
+    QCOMPARE(window.P12->size(), QSize(1101, 991));
     QCOMPARE(window.State.PointCount, 0);
-    QCOMPARE(window.State.ScaleFactor, 971 / 400.0); // the height is the smaller side
-    window.resize(1001, 701);
+    QCOMPARE(window.State.ScaleFactor, 991 / 400.0); // the height is the smaller side
+    window.State.PointCount = 3;
+    window.showNormal();
+    QTRY_COMPARE(window.size(), QSize(1001, 701));
     QCOMPARE(window.State.ScaleFactor, 1.68);
+    QCOMPARE(window.State.PointCount, 0);
+}
+
+// The border is fixed: a size that no maximising gave is undone, and the
+// learner's figure and a running animation stay as they were.
+void TestWindow::otherSizeChangesKeepTheFigure_data()
+{
+    QTest::addColumn<Qt::WindowState>("state");
+    QTest::addColumn<QSize>("size");
+    QTest::addRow("larger") << Qt::WindowNoState << QSize(1200, 800);
+    QTest::addRow("smaller") << Qt::WindowNoState << QSize(900, 600);
+    QTest::addRow("full screen") << Qt::WindowFullScreen << QSize();
+}
+
+void TestWindow::otherSizeChangesKeepTheFigure()
+{
+    QFETCH(Qt::WindowState, state);
+    QFETCH(QSize, size);
+    TFInter window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (const QPoint at : {QPoint(486, 236), QPoint(586, 186)}) {
+        window.PB1MD(Qt::LeftButton, at.x(), at.y());
+        window.PB1MU(Qt::LeftButton, at.x(), at.y());
+    }
+    window.S2C(); // the animation runs
+    const geometry::PointTable before = window.State.PointTable; // S moves on
+    if (state == Qt::WindowNoState) {
+        window.resize(size);
+    } else {
+        window.setWindowState(state);
+        QTest::qWait(100);
+    }
+    QTRY_COMPARE(window.size(), QSize(1001, 701));
+    QCOMPARE(window.P12->size(), QSize(826, 672));
+    QCOMPARE(window.State.PointCount, 2);
+    for (const int index : {1, 2, geometry::IndexT}) {
+        QCOMPARE(window.State.PointTable[index], before[index]);
+    }
+    QVERIFY(window.State.SimulationOn);
+    QVERIFY(window.Timer1->isActive());
 }
 
 // With the table shown the paint box is shorter than P12; the back buffer
@@ -159,5 +216,14 @@ void TestWindow::paintBoxShowsTheTopOfTheBackBuffer()
     QCOMPARE(shown, window.BackBuffer().copy(0, 0, 826, 554));
 }
 
-QTEST_MAIN(TestWindow)
+// A screen larger than the window's design size, so that maximising makes
+// the window larger.
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" PUNKT_LARGE_SCREEN);
+    QApplication application(argc, argv);
+    TestWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_window.moc"

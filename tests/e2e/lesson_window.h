@@ -30,6 +30,8 @@ public:
     QString caption() const;
     QString windowId() const { return windowId_; }
     QSize clientSize() const;
+    // The client area's top-left corner on the screen.
+    QPoint clientOrigin() const { return origin_; }
     // Reads the window's place again (after a maximise, say).
     void locate();
 

@@ -59,7 +59,8 @@ bool XSession::start(QString* error)
     windowManager_ = std::make_unique<QProcess>();
     windowManager_->setProcessEnvironment(environment());
     windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    QDeadlineTimer deadline(5000);
+    // On a busy machine openbox has been seen to take more than five seconds.
+    QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired()) {
         bool ok = false;
         const QByteArray out = run(QStringLiteral("xprop"), {QStringLiteral("-root"),

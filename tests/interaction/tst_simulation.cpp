@@ -186,8 +186,8 @@ void TestSimulation::delayChangeOnlyRetimesARun()
     QVERIFY(!window.Timer1->isActive());
 }
 
-// A new size of the drawing panel stops the run and resets the figure; the
-// sense of the sweep is kept.
+// A new size of the drawing panel (the window is maximised) stops the run
+// and resets the figure; the sense of the sweep is kept.
 void TestSimulation::resizeStopsTheRun()
 {
     TFInter window;
@@ -198,8 +198,8 @@ void TestSimulation::resizeStopsTheRun()
     window.Timer1Timer();
     QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
 
-    window.resize(1201, 801);
-    QVERIFY(!window.State.SimulationOn);
+    window.setWindowState(Qt::WindowMaximized);
+    QTRY_VERIFY(!window.State.SimulationOn);
     QCOMPARE(window.Timer1->interval(), 0);
     QVERIFY(!window.Timer1->isActive());
     QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));

@@ -1,0 +1,98 @@
+// The lesson window as a native Wayland client (run by with_weston.sh on a
+// headless weston). The compositor decides the sizes here and ends the
+// connection, and with it this test, of a client that takes a size against
+// the state it was granted.
+#include "app/tfinter.h"
+
+#include "platform/panel.h"
+#include "platform/timer.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+const QSize Design(1001, 701);
+
+void PlacePoint(TFInter& window, QPoint at)
+{
+    window.PB1MD(Qt::LeftButton, at.x(), at.y());
+    window.PB1MU(Qt::LeftButton, at.x(), at.y());
+}
+} // namespace
+
+class TestWayland : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void otherSizesComeBackAndKeepTheFigure_data();
+    void otherSizesComeBackAndKeepTheFigure();
+    void maximisingAndRestoringResetTheFigure();
+
+private:
+    std::unique_ptr<TFInter> window_;
+};
+
+void TestWayland::initTestCase()
+{
+    QCOMPARE(QGuiApplication::platformName(), QStringLiteral("wayland"));
+}
+
+void TestWayland::init()
+{
+    window_ = std::make_unique<TFInter>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->size(), Design);
+    PlacePoint(*window_, QPoint(486, 236));
+    PlacePoint(*window_, QPoint(586, 186));
+}
+
+void TestWayland::cleanup()
+{
+    window_.reset();
+}
+
+void TestWayland::otherSizesComeBackAndKeepTheFigure_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addRow("the program asks for a size") << false;
+    QTest::addRow("full screen") << true;
+}
+
+void TestWayland::otherSizesComeBackAndKeepTheFigure()
+{
+    QFETCH(bool, fullScreen);
+    window_->S2C(); // the animation runs
+    if (fullScreen) {
+        window_->showFullScreen();
+    } else {
+        window_->resize(1200, 800);
+    }
+    QTest::qWait(300);
+    QTRY_COMPARE(window_->size(), Design);
+    QCOMPARE(window_->P12->size(), QSize(826, 672));
+    QCOMPARE(window_->State.PointCount, 2);
+    QVERIFY(window_->Timer1->isActive());
+}
+
+void TestWayland::maximisingAndRestoringResetTheFigure()
+{
+    window_->showMaximized();
+    QTRY_VERIFY(window_->isMaximized() && window_->width() > Design.width());
+    QCOMPARE(window_->P12->size(), window_->size() - QSize(175, 29));
+    QCOMPARE(window_->State.PointCount, 0);
+    PlacePoint(*window_, QPoint(486, 236));
+    window_->showNormal();
+    QTRY_COMPARE(window_->size(), Design);
+    QCOMPARE(window_->P12->size(), QSize(826, 672));
+    QCOMPARE(window_->State.PointCount, 0);
+    QTest::qWait(300); // a size taken too early would end the connection now
+    QCOMPARE(window_->size(), Design);
+}
+
+QTEST_MAIN(TestWayland)
+#include "tst_wayland.moc"
