@@ -28,14 +28,12 @@ void PaintBox::setImage(const QImage* image)
 }
 
 // The image may hold more device pixels than the box has pixels (a screen
-// that scales); it is copied pixel for pixel all the same when its ratio is
-// the screen's.
+// that scales); only the changed tiles of the region are copied.
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const double ratio = image_ != nullptr ? image_->devicePixelRatio() : 1.0;
     const QRectF shown = image_ != nullptr ? QRectF(QPointF(), image_->size() / ratio) : QRectF();
-    // A drawing's changes come as many small tiles; only they are copied.
     for (const QRect& area : event->region()) {
         if (!shown.contains(area)) {
             painter.fillRect(area, Qt::white);

@@ -60,28 +60,79 @@ struct Walk {
     }
 };
 
-// One row of a shallow line's band: the steps whose pixel lies on the same
-// row come as one run.
-void WalkRows(Surface& surface, Walk at, Steps steps, int64_t majorStart, int majorSign, int64_t rowStart,
-              int minorSign, QRgb colour)
+// A shallow line's band, row by row: the steps whose pixels lie on the same
+// rows come as one run, written as `width` spans side by side in memory.
+void WalkRows(Surface& surface, Walk at, Steps steps, int64_t majorStart, int majorSign, int64_t minorStart,
+              int minorSign, int width, QRgb colour)
 {
     int64_t runStart = steps.first;
     for (int64_t i = steps.first; i <= steps.last; ++i) {
-        const int64_t row = rowStart + minorSign * at.offset;
+        const int64_t offset = at.offset;
         at.advance();
-        const bool rowEnds = i == steps.last || rowStart + minorSign * at.offset != row;
-        if (!rowEnds) {
+        if (i != steps.last && at.offset == offset) {
             continue;
         }
-        if (row >= 0 && row < surface.height()) {
-            int64_t from = majorStart + majorSign * runStart;
-            int64_t to = majorStart + majorSign * i;
-            if (from > to) {
-                std::swap(from, to);
-            }
+        int64_t from = majorStart + majorSign * runStart;
+        int64_t to = majorStart + majorSign * i;
+        if (from > to) {
+            std::swap(from, to);
+        }
+        const int64_t top = minorStart + minorSign * offset;
+        for (int64_t row = std::max<int64_t>(top, 0); row < std::min<int64_t>(top + width, surface.height()); ++row) {
             std::fill_n(surface.span(int(row), int(from), int(to)), to - from + 1, colour);
         }
         runStart = i + 1;
+    }
+}
+
+// A solid band whose every pixel lies inside the image, walked with a
+// pointer; a tile is marked when the band enters it.
+void SolidBand(Surface& surface, Walk at, Steps steps, bool xMajor, int64_t majorStart, int majorSign,
+               int64_t minorStart, int minorSign, int width, QRgb colour)
+{
+    const int64_t along = majorStart + majorSign * steps.first;
+    const int64_t across = minorStart + minorSign * at.offset;
+    int x = int(xMajor ? along : across);
+    int y = int(xMajor ? across : along);
+    const qsizetype stride = surface.stride();
+    const qsizetype alongStep = xMajor ? majorSign : majorSign * stride;
+    const qsizetype acrossStep = xMajor ? minorSign * stride : minorSign;
+    const qsizetype bandStep = xMajor ? stride : 1;
+    const int dxAlong = xMajor ? majorSign : 0;
+    const int dyAlong = xMajor ? 0 : majorSign;
+    const int dxAcross = xMajor ? 0 : minorSign;
+    const int dyAcross = xMajor ? minorSign : 0;
+    const int bandX = xMajor ? 0 : width - 1; // from the band's first pixel to its last
+    const int bandY = xMajor ? width - 1 : 0;
+    QRgb* p = surface.pixel(x, y);
+    TileSet* tiles = surface.written();
+    const auto tileOf = [](int px, int py) { return ((py >> TileSet::TileShift) << 16) | (px >> TileSet::TileShift); };
+    int firstTile = -1; // of the band's first and last pixel at the last mark
+    int lastTile = -1;
+    for (int64_t i = steps.first; i <= steps.last; ++i) {
+        for (int k = 0; k < width; ++k) {
+            p[k * bandStep] = colour;
+        }
+        if (tiles != nullptr) {
+            const int first = tileOf(x, y);
+            const int last = tileOf(x + bandX, y + bandY);
+            if (first != firstTile || last != lastTile) {
+                firstTile = first;
+                lastTile = last;
+                tiles->mark(y, x, x);
+                tiles->mark(y + bandY, x + bandX, x + bandX);
+            }
+        }
+        p += alongStep;
+        x += dxAlong;
+        y += dyAlong;
+        const int64_t offset = at.offset;
+        at.advance();
+        if (at.offset != offset) {
+            p += acrossStep;
+            x += dxAcross;
+            y += dyAcross;
+        }
     }
 }
 
@@ -115,12 +166,18 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
     const int64_t twoA = 2 * a;
     const int64_t numerator = 2 * steps.first * b + a - (minorSign > 0 ? 1 : 0);
     const Walk walk{numerator / twoA, numerator % twoA, twoA, 2 * b};
+    const int64_t lastNumerator = 2 * steps.last * b + a - (minorSign > 0 ? 1 : 0);
+    const int64_t firstAcross = minorStart + minorSign * walk.offset;
+    const int64_t lastAcross = minorStart + minorSign * (lastNumerator / twoA);
+    const bool bandInside = std::min(firstAcross, lastAcross) >= 0 && std::max(firstAcross, lastAcross) + width <= minorLimit;
+    if (!pen.dotted && bandInside) {
+        SolidBand(surface, walk, steps, xMajor, majorStart, majorSign, minorStart, minorSign, width, pen.colour);
+        return;
+    }
     if (xMajor && !pen.dotted) {
         // Each row of the band in runs along the line, where the pixels lie
         // side by side in memory.
-        for (int k = 0; k < width; ++k) {
-            WalkRows(surface, walk, steps, majorStart, majorSign, minorStart + k, minorSign, pen.colour);
-        }
+        WalkRows(surface, walk, steps, majorStart, majorSign, minorStart, minorSign, width, pen.colour);
         return;
     }
     Walk at = walk;

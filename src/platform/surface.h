@@ -30,6 +30,13 @@ public:
         return bits_ + y * stride_ + first;
     }
     void plot(int x, int y, QRgb colour) { *span(y, x, x) = colour; }
+
+    // For walks that step through the pixels themselves: a pixel inside the
+    // image, the distance between rows, and the tiles to mark (may be
+    // null).
+    QRgb* pixel(int x, int y) const { return bits_ + y * stride_ + x; }
+    qsizetype stride() const { return stride_; }
+    TileSet* written() const { return written_; }
     // Asks the processor for a pixel inside the image that is needed soon.
     void prefetch(int x, int y) const { __builtin_prefetch(bits_ + y * stride_ + x, 1); }
 

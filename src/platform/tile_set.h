@@ -4,6 +4,7 @@
 #include <QSize>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -29,8 +30,13 @@ public:
     void mark(int y, int first, int last)
     {
         uint8_t* row = marked_.data() + size_t(y >> TileShift) * size_t(columns_);
-        for (int column = first >> TileShift; column <= last >> TileShift; ++column) {
-            row[column] = 1;
+        const int firstTile = first >> TileShift;
+        const int lastTile = last >> TileShift;
+        // Mostly one tile, or two side by side: no library call for those.
+        row[firstTile] = 1;
+        row[lastTile] = 1;
+        if (lastTile - firstTile > 1) {
+            std::memset(row + firstTile + 1, 1, size_t(lastTile - firstTile - 1));
         }
     }
 
