@@ -25,10 +25,12 @@ LessonWindow::~LessonWindow()
     stop();
 }
 
-bool LessonWindow::start(const QString& program, QString* error)
+bool LessonWindow::start(const QString& program, QString* error, const QProcessEnvironment& environment)
 {
     process_ = std::make_unique<QProcess>();
-    process_->setProcessEnvironment(session_.environment());
+    QProcessEnvironment all = session_.environment();
+    all.insert(environment);
+    process_->setProcessEnvironment(all);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
     process_->start(program, {});
     if (!process_->waitForStarted(10000)) {

@@ -22,8 +22,9 @@ public:
     explicit LessonWindow(XSession& session) : session_(session) {}
     ~LessonWindow();
 
-    // Starts the program and waits until its window shows the top bar.
-    bool start(const QString& program, QString* error);
+    // Starts the program, with `environment` added to the session's, and
+    // waits until its window shows the top bar.
+    bool start(const QString& program, QString* error, const QProcessEnvironment& environment = {});
     void stop();
     bool running() const;
 

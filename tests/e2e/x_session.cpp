@@ -34,7 +34,7 @@ XSession::~XSession()
     stop();
 }
 
-bool XSession::start(QString* error)
+bool XSession::start(QString* error, QSize screen)
 {
     for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xdpyinfo", "xwininfo", "xprop"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
@@ -50,7 +50,8 @@ bool XSession::start(QString* error)
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     server_->start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                                            QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                            QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
+                                            QStringLiteral("-nolisten"),
                                             QStringLiteral("tcp")});
     if (!waitForDisplay(10000)) {
         *error = QStringLiteral("Xvfb did not come up on %1").arg(display_);

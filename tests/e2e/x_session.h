@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -20,9 +21,10 @@ public:
     XSession(const XSession&) = delete;
     XSession& operator=(const XSession&) = delete;
 
-    // Starts Xvfb on a free display and openbox on it; false with `error` set
-    // when a tool is missing or does not come up.
-    bool start(QString* error);
+    // Starts Xvfb with a screen of the given size on a free display and
+    // openbox on it; false with `error` set when a tool is missing or does
+    // not come up.
+    bool start(QString* error, QSize screen = QSize(1280, 1024));
     void stop();
 
     QString display() const { return display_; }

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 
 using namespace platform;
@@ -280,6 +281,7 @@ void TestCanvas::writtenTilesHoldEveryWrittenPixel_data()
     QTest::addRow("1") << 1.0;
     QTest::addRow("1.5") << 1.5;
     QTest::addRow("2") << 2.0;
+    QTest::addRow("3") << 3.0;
 }
 
 void TestCanvas::writtenTilesHoldEveryWrittenPixel()
@@ -306,6 +308,13 @@ void TestCanvas::writtenTilesHoldEveryWrittenPixel()
     canvas.textOut(7, 101, QStringLiteral("B"));
     canvas.rectangle(-5, -5, 4, 4);
     canvas.rectangle(100, 100, 120, 110);
+    for (int x = 150; x < 190; x += 10) { // short shallow lines whose bands step down over a tile's edge
+        canvas.line(x, 9, x + 8, 10);
+    }
+    for (int k = 0; k < 36; ++k) { // a fan in every direction, bands crossing tile edges
+        const double angle = k * 3.14159265358979 / 18;
+        canvas.line(100, 75, 100 + int(std::lround(90 * std::cos(angle))), 75 + int(std::lround(70 * std::sin(angle))));
+    }
     QRegion marked;
     for (const QRect& rect : written.rects()) {
         marked += rect;
