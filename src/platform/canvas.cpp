@@ -129,7 +129,7 @@ void Canvas::polygon(std::span<const QPoint> corners)
         for (const QPoint& corner : corners) {
             centres.emplace_back((corner.x() + 0.5) * scale_ - 0.5, (corner.y() + 0.5) * scale_ - 0.5);
         }
-        raster::FillPolygonF({image_, written_}, centres, state_.brushColour);
+        raster::FillPolygon({image_, written_}, centres, state_.brushColour);
     }
     for (size_t k = 0; k < corners.size(); ++k) {
         const QPoint from = corners[k];

@@ -57,12 +57,10 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
 // The pixels x1 <= x < x2, y1 <= y < y2.
 void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour);
 
-// The pixels whose centres lie inside the polygon (even-odd rule).
+// The pixels whose centres lie inside the polygon (even-odd rule); pixel
+// (x, y) has its centre at (x, y), and corners may lie between pixels.
 void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour);
-
-// The pixels whose centres lie inside the polygon (even-odd rule), with
-// corners anywhere between pixels; pixel (x, y) has its centre at (x, y).
-void FillPolygonF(Target target, std::span<const QPointF> corners, QRgb colour);
+void FillPolygon(Target target, std::span<const QPointF> corners, QRgb colour);
 
 // The mask's outline pixels in the pen colour and, given a brush colour, its
 // inside pixels in that; mask cell (0, 0) lands on (left, top).

@@ -49,39 +49,41 @@ void FillBox(Target target, int x1, int y1, int x2, int y2, QRgb colour)
     }
 }
 
-void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
+void FillPolygon(Target target, std::span<const QPointF> corners, QRgb colour)
 {
     Surface surface(target.image, target.written);
     if (surface.isNull() || corners.size() < 3) {
         return;
     }
-    // Each edge as its lower row, its upper row (excluded, so that a corner
-    // shared by two edges counts once) and x along it.
+    // Each edge from its upper end (included) to its lower end (excluded),
+    // so that a corner shared by two edges counts once.
     struct Edge {
-        int top;
-        int bottom;
-        double x;     // at row `top`
+        double top;
+        double bottom;
+        double x;     // at `top`
         double slope; // change of x per row
     };
     std::vector<Edge> edges;
     edges.reserve(corners.size());
+    double low = corners[0].y();
+    double high = low;
     for (size_t k = 0; k < corners.size(); ++k) {
-        QPoint a = corners[k];
-        QPoint b = corners[(k + 1) % corners.size()];
+        QPointF a = corners[k];
+        QPointF b = corners[(k + 1) % corners.size()];
+        low = std::min(low, a.y());
+        high = std::max(high, a.y());
         if (a.y() == b.y()) {
             continue;
         }
         if (b.y() < a.y()) {
             std::swap(a, b);
         }
-        edges.push_back({a.y(), b.y(), double(a.x()), double(b.x() - a.x()) / (b.y() - a.y())});
+        edges.push_back({a.y(), b.y(), a.x(), (b.x() - a.x()) / (b.y() - a.y())});
     }
-    const auto [low, high] = std::minmax_element(corners.begin(), corners.end(),
-                                                 [](const QPoint& a, const QPoint& b) { return a.y() < b.y(); });
-    const Clip rows = ClipRun(low->y(), high->y(), surface.height());
+    const int first = std::max(0, int(std::ceil(low)));
+    const int last = std::min(surface.height() - 1, int(std::floor(high)));
     std::vector<double> crossings;
-    crossings.reserve(edges.size());
-    for (int y = rows.first; y <= rows.last; ++y) {
+    for (int y = first; y <= last; ++y) {
         crossings.clear();
         for (const Edge& edge : edges) {
             if (edge.top <= y && y < edge.bottom) {
@@ -90,13 +92,19 @@ void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
         }
         std::sort(crossings.begin(), crossings.end());
         for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const double left = std::max(std::ceil(crossings[k]), 0.0);
-            const double right = std::min(std::floor(crossings[k + 1]), double(surface.width() - 1));
+            const int left = std::max(0, int(std::ceil(crossings[k])));
+            const int right = std::min(surface.width() - 1, int(std::floor(crossings[k + 1])));
             if (left <= right) {
-                std::fill_n(surface.span(y, int(left), int(right)), int(right) - int(left) + 1, colour);
+                std::fill_n(surface.span(y, left, right), right - left + 1, colour);
             }
         }
     }
+}
+
+void FillPolygon(Target target, std::span<const QPoint> corners, QRgb colour)
+{
+    std::vector<QPointF> at(corners.begin(), corners.end());
+    FillPolygon(target, at, colour);
 }
 
 void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, std::optional<QRgb> brush)

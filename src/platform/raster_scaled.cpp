@@ -1,13 +1,11 @@
-// Thick lines and polygons with corners between pixels, for pictures drawn
-// at a device pixel ratio other than 1, where one canvas unit covers more
-// than one device pixel.
+// Thick lines, for pictures drawn at a device pixel ratio other than 1,
+// where one canvas unit covers more than one device pixel.
 #include "platform/raster.h"
 #include "platform/surface.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <vector>
 
 namespace platform::raster {
 
@@ -59,31 +57,6 @@ struct Walk {
         }
     }
 };
-
-// A shallow line's band, row by row: the steps whose pixels lie on the same
-// rows come as one run, written as `width` spans side by side in memory.
-void WalkRows(Surface& surface, Walk at, Steps steps, int64_t majorStart, int majorSign, int64_t minorStart,
-              int minorSign, int width, QRgb colour)
-{
-    int64_t runStart = steps.first;
-    for (int64_t i = steps.first; i <= steps.last; ++i) {
-        const int64_t offset = at.offset;
-        at.advance();
-        if (i != steps.last && at.offset == offset) {
-            continue;
-        }
-        int64_t from = majorStart + majorSign * runStart;
-        int64_t to = majorStart + majorSign * i;
-        if (from > to) {
-            std::swap(from, to);
-        }
-        const int64_t top = minorStart + minorSign * offset;
-        for (int64_t row = std::max<int64_t>(top, 0); row < std::min<int64_t>(top + width, surface.height()); ++row) {
-            std::fill_n(surface.span(int(row), int(from), int(to)), to - from + 1, colour);
-        }
-        runStart = i + 1;
-    }
-}
 
 // A solid band whose every pixel lies inside the image, walked with a
 // pointer; a tile is marked when the band enters it.
@@ -174,12 +147,6 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
         SolidBand(surface, walk, steps, xMajor, majorStart, majorSign, minorStart, minorSign, width, pen.colour);
         return;
     }
-    if (xMajor && !pen.dotted) {
-        // Each row of the band in runs along the line, where the pixels lie
-        // side by side in memory.
-        WalkRows(surface, walk, steps, majorStart, majorSign, minorStart, minorSign, width, pen.colour);
-        return;
-    }
     Walk at = walk;
     for (int64_t i = steps.first; i <= steps.last; ++i, at.advance()) {
         const std::optional<QRgb> colour =
@@ -197,58 +164,6 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
             }
         } else {
             std::fill_n(surface.span(int(along), int(from), int(to)), to - from + 1, *colour);
-        }
-    }
-}
-
-void FillPolygonF(Target target, std::span<const QPointF> corners, QRgb colour)
-{
-    Surface surface(target.image, target.written);
-    if (surface.isNull() || corners.size() < 3) {
-        return;
-    }
-    // Each edge from its upper end (included) to its lower end (excluded),
-    // so that a corner shared by two edges counts once.
-    struct Edge {
-        double top;
-        double bottom;
-        double x;     // at `top`
-        double slope; // change of x per row
-    };
-    std::vector<Edge> edges;
-    edges.reserve(corners.size());
-    double low = corners[0].y();
-    double high = low;
-    for (size_t k = 0; k < corners.size(); ++k) {
-        QPointF a = corners[k];
-        QPointF b = corners[(k + 1) % corners.size()];
-        low = std::min(low, a.y());
-        high = std::max(high, a.y());
-        if (a.y() == b.y()) {
-            continue;
-        }
-        if (b.y() < a.y()) {
-            std::swap(a, b);
-        }
-        edges.push_back({a.y(), b.y(), a.x(), (b.x() - a.x()) / (b.y() - a.y())});
-    }
-    const int first = std::max(0, int(std::ceil(low)));
-    const int last = std::min(surface.height() - 1, int(std::floor(high)));
-    std::vector<double> crossings;
-    for (int y = first; y <= last; ++y) {
-        crossings.clear();
-        for (const Edge& edge : edges) {
-            if (edge.top <= y && y < edge.bottom) {
-                crossings.push_back(edge.x + (y - edge.top) * edge.slope);
-            }
-        }
-        std::sort(crossings.begin(), crossings.end());
-        for (size_t k = 0; k + 1 < crossings.size(); k += 2) {
-            const int left = std::max(0, int(std::ceil(crossings[k])));
-            const int right = std::min(surface.width() - 1, int(std::floor(crossings[k + 1])));
-            if (left <= right) {
-                std::fill_n(surface.span(y, left, right), right - left + 1, colour);
-            }
         }
     }
 }
