@@ -117,6 +117,20 @@ struct SizeStates {
     }
 };
 
+// Which size states the window manager has set on a window.
+struct SetStates {
+    bool vertical = false;
+    bool horizontal = false;
+    bool fullScreen = false;
+};
+
+SetStates StatesOf(xcb_connection_t* connection, xcb_window_t window, const SizeStates& atoms)
+{
+    const PropertyReply reply = Property(connection, window, atoms.state, XCB_ATOM_ATOM);
+    const std::span<const xcb_atom_t> states = Items<xcb_atom_t>(reply);
+    return {Contains(states, atoms.vertical), Contains(states, atoms.horizontal), Contains(states, atoms.fullScreen)};
+}
+
 void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
                          std::initializer_list<uint32_t> data)
 {
@@ -217,10 +231,8 @@ bool IsMaximised(const QWidget* window)
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
-        const SizeStates atoms = SizeStates::Of(connection);
-        const PropertyReply reply = Property(connection, id, atoms.state, XCB_ATOM_ATOM);
-        const std::span<const xcb_atom_t> states = Items<xcb_atom_t>(reply);
-        return Contains(states, atoms.vertical) && Contains(states, atoms.horizontal);
+        const SetStates states = StatesOf(connection, id, SizeStates::Of(connection));
+        return states.vertical && states.horizontal;
     }
 #endif
     return window->isMaximized();
@@ -233,14 +245,13 @@ void RequestUnmaximisedSize(QWidget* window, QSize size)
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
         const SizeStates atoms = SizeStates::Of(connection);
-        const PropertyReply reply = Property(connection, id, atoms.state, XCB_ATOM_ATOM);
-        const std::span<const xcb_atom_t> states = Items<xcb_atom_t>(reply);
+        const SetStates states = StatesOf(connection, id, atoms);
         // A window manager keeps these sizes against any request; dropping
         // the state gives the window back its size from before.
-        if (Contains(states, atoms.vertical) || Contains(states, atoms.horizontal)) {
+        if (states.vertical || states.horizontal) {
             DropStates(connection, id, atoms.vertical, atoms.horizontal);
         }
-        if (Contains(states, atoms.fullScreen)) {
+        if (states.fullScreen) {
             DropStates(connection, id, atoms.fullScreen, XCB_ATOM_NONE);
         }
         // Qt would send its own idea of the window's place along with the

@@ -1,7 +1,9 @@
 #include "lesson_window.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTest>
 #include <QThread>
 
 #include <cstdlib>
@@ -160,6 +162,22 @@ void LessonWindow::key(const QString& keys)
 void LessonWindow::type(const QString& text, int delayMs)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});
+}
+
+void LessonWindow::saveFailureShot(const QString& directory) const
+{
+    if (last_.isNull()) {
+        return;
+    }
+    QDir().mkpath(directory);
+    QString name = QString::fromLatin1(QTest::currentTestFunction());
+    if (QTest::currentDataTag() != nullptr) {
+        name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
+    }
+    name.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString path = QStringLiteral("%1/%2.png").arg(directory, name);
+    last_.save(path);
+    qWarning("screenshot of the failure: %s", qPrintable(path));
 }
 
 QImage LessonWindow::shot()

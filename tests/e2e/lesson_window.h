@@ -53,6 +53,9 @@ public:
 
     // The client area as it is on the screen now.
     QImage shot();
+    // Saves the last picture taken into `directory`, named after the test
+    // function and its data row that failed, and says where.
+    void saveFailureShot(const QString& directory) const;
     const QImage& lastShot() const { return last_; }
     // Takes pictures until `condition` holds for one, or the time is up.
     bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 5000);

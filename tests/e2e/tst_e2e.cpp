@@ -6,10 +6,8 @@
 // the drawing area starts 27 pixels down, the control column 826 pixels
 // right. At the design size S starts at paint-box (386, 336) and world
 // units are 50 pixels.
-#include "lesson_window.h"
-#include "x_session.h"
+#include "lesson_suite.h"
 
-#include <QDir>
 #include <QTest>
 
 using e2e::LessonWindow;
@@ -75,14 +73,11 @@ bool MarkerAt(const QImage& image, int x, int y, const QColor& colour)
 }
 } // namespace
 
-class TestEndToEnd : public QObject {
+class TestEndToEnd : public e2e::LessonSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void configuredStart();
     void threePointsWithImagesAndMirrorLines();
@@ -104,42 +99,11 @@ private:
         return window_->waitFor(condition, timeoutMs);
     }
 
-    e2e::XSession session_;
-    std::unique_ptr<LessonWindow> window_;
 };
-
-void TestEndToEnd::initTestCase()
-{
-    QString error;
-    if (!session_.start(&error)) {
-        QFAIL(qPrintable(error));
-    }
-}
 
 void TestEndToEnd::init()
 {
-    window_ = std::make_unique<LessonWindow>(session_);
-    QString error;
-    if (!window_->start(QStringLiteral(PUNKT_EXECUTABLE), &error)) {
-        QFAIL(qPrintable(error));
-    }
-}
-
-void TestEndToEnd::cleanup()
-{
-    if (QTest::currentTestFailed() && !window_->lastShot().isNull()) {
-        QDir().mkpath(QStringLiteral(PUNKT_FAILURE_DIR));
-        const QString path = QStringLiteral("%1/%2.png").arg(QStringLiteral(PUNKT_FAILURE_DIR),
-                                                               QString::fromLatin1(QTest::currentTestFunction()));
-        window_->lastShot().save(path);
-        qWarning("screenshot of the failure: %s", qPrintable(path));
-    }
-    window_.reset();
-}
-
-void TestEndToEnd::cleanupTestCase()
-{
-    session_.stop();
+    startLesson();
 }
 
 // A (486, 236), B (586, 186), C (436, 486) in paint-box pixels; with S at

@@ -4,10 +4,8 @@
 // with xdotool and wmctrl, checked on screenshots and on what X reports; a
 // failing scenario leaves its screenshot in the build folder's e2e-failures
 // directory.
-#include "lesson_window.h"
-#include "x_session.h"
+#include "lesson_suite.h"
 
-#include <QDir>
 #include <QMargins>
 #include <QRegularExpression>
 #include <QTest>
@@ -74,14 +72,11 @@ enum class SizeChange { FrameCorner, AltRightDrag, ResizeRequest, VerticalMaximi
 
 Q_DECLARE_METATYPE(SizeChange)
 
-class TestWindowFrame : public QObject {
+class TestWindowFrame : public e2e::LessonSuite {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
-    void cleanup();
-    void cleanupTestCase();
 
     void opensWithTheOuterFrameCentred();
     void asksForAFixedBorderWithoutMinimise();
@@ -96,46 +91,11 @@ private:
     void wmctrlState(const char* change) const;
     bool clientBecomes(QSize size, int timeoutMs = 5000);
 
-    e2e::XSession session_;
-    std::unique_ptr<LessonWindow> window_;
 };
-
-void TestWindowFrame::initTestCase()
-{
-    QString error;
-    if (!session_.start(&error)) {
-        QFAIL(qPrintable(error));
-    }
-}
 
 void TestWindowFrame::init()
 {
-    window_ = std::make_unique<LessonWindow>(session_);
-    QString error;
-    if (!window_->start(QStringLiteral(PUNKT_EXECUTABLE), &error)) {
-        QFAIL(qPrintable(error));
-    }
-}
-
-void TestWindowFrame::cleanup()
-{
-    if (QTest::currentTestFailed() && !window_->lastShot().isNull()) {
-        QDir().mkpath(QStringLiteral(PUNKT_FAILURE_DIR));
-        QString name = QString::fromLatin1(QTest::currentTestFunction());
-        if (QTest::currentDataTag() != nullptr) {
-            name += QLatin1Char('-') + QString::fromLatin1(QTest::currentDataTag());
-        }
-        name.replace(QLatin1Char(' '), QLatin1Char('_'));
-        const QString path = QStringLiteral("%1/%2.png").arg(QStringLiteral(PUNKT_FAILURE_DIR), name);
-        window_->lastShot().save(path);
-        qWarning("screenshot of the failure: %s", qPrintable(path));
-    }
-    window_.reset();
-}
-
-void TestWindowFrame::cleanupTestCase()
-{
-    session_.stop();
+    startLesson();
 }
 
 void TestWindowFrame::placeThreePoints()

@@ -3,14 +3,11 @@
 // is, a drag moves it, and the screenshot shows the figure drawn at the
 // screen's resolution in those places. A failing scenario leaves its
 // screenshot in the build folder's e2e-failures directory.
-#include "lesson_window.h"
-#include "x_session.h"
+#include "lesson_suite.h"
 
-#include <QDir>
 #include <QTest>
 
 #include <cmath>
-#include <memory>
 
 using e2e::LessonWindow;
 using e2e::SameColour;
@@ -73,47 +70,17 @@ bool MarkerAt(const QImage& image, QPoint paintBox, const QColor& colour, double
 }
 } // namespace
 
-class TestScaledScreen : public QObject {
+// A screen large enough for the window at twice its size.
+class TestScaledScreen : public e2e::LessonSuite {
     Q_OBJECT
 
-private slots:
-    void initTestCase();
-    void cleanup();
-    void cleanupTestCase();
+public:
+    TestScaledScreen() : LessonSuite(QSize(2560, 1600)) {}
 
+private slots:
     void pointsGoWhereThePointerIs_data();
     void pointsGoWhereThePointerIs();
-
-private:
-    e2e::XSession session_;
-    std::unique_ptr<LessonWindow> window_;
 };
-
-void TestScaledScreen::initTestCase()
-{
-    QString error;
-    if (!session_.start(&error, QSize(2560, 1600))) {
-        QFAIL(qPrintable(error));
-    }
-}
-
-void TestScaledScreen::cleanup()
-{
-    if (window_ != nullptr && QTest::currentTestFailed()) {
-        QDir().mkpath(QStringLiteral(PUNKT_FAILURE_DIR));
-        const QString path = QStringLiteral("%1/%2-%3.png")
-                                 .arg(QStringLiteral(PUNKT_FAILURE_DIR), QString::fromLatin1(QTest::currentTestFunction()),
-                                      QString::fromLatin1(QTest::currentDataTag()));
-        window_->lastShot().save(path);
-        qWarning("screenshot of the failure: %s", qPrintable(path));
-    }
-    window_.reset();
-}
-
-void TestScaledScreen::cleanupTestCase()
-{
-    session_.stop();
-}
 
 void TestScaledScreen::pointsGoWhereThePointerIs_data()
 {
@@ -125,11 +92,11 @@ void TestScaledScreen::pointsGoWhereThePointerIs_data()
 void TestScaledScreen::pointsGoWhereThePointerIs()
 {
     QFETCH(double, ratio);
-    window_ = std::make_unique<LessonWindow>(session_);
     QProcessEnvironment scaled;
     scaled.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(ratio));
-    QString error;
-    QVERIFY2(window_->start(QStringLiteral(PUNKT_EXECUTABLE), &error, scaled), qPrintable(error));
+    if (!startLesson(scaled)) {
+        return;
+    }
     QVERIFY(std::abs(window_->clientSize().width() - 1001 * ratio) <= 1);
     QVERIFY(std::abs(window_->clientSize().height() - 701 * ratio) <= 1);
 
