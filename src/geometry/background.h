@@ -43,9 +43,9 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec);
 class BackgroundCache {
 public:
     // Puts the background into the canvas, which starts from the default
-    // state on an image of the panel's size at the spec's device pixel
-    // ratio, and starts marking the tiles the rest of the rendering draws
-    // into; all of it must be drawn through this canvas.
+    // state on an image of the panel's size at the device pixel ratio that
+    // `spec` names, and starts marking the tiles the rest of the rendering
+    // draws into; all of it must be drawn through this canvas.
     void lay(platform::Canvas& canvas, const BackgroundSpec& spec);
     // The rendering is complete; stops marking.
     void finish(platform::Canvas& canvas);
