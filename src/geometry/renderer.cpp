@@ -3,6 +3,7 @@
 #include "platform/canvas.h"
 
 #include <cmath>
+#include <vector>
 
 namespace geometry {
 
@@ -30,6 +31,31 @@ QRect PaintBoxArea(const QRect& device, double ratio, QSize panel)
     return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & QRect(QPoint(), panel);
 }
 
+// Whether a tile's edges fall on paint-box pixels' edges: then the tiles'
+// rectangles stay apart in paint-box pixels too.
+bool TilesFitPaintBoxPixels(double ratio)
+{
+    const double units = platform::TileSet::TileSide / ratio;
+    return units == std::floor(units);
+}
+
+// A region of rectangles, which may overlap unless `apart`, row by row as
+// the tiles come.
+QRegion RegionOf(const std::vector<QRect>& rects, bool apart)
+{
+    QRegion region;
+    if (apart) {
+        // Rows of equal height, sorted, none touching the next: Qt's own
+        // form of a region, taken as it is.
+        region.setRects(rects.data(), int(rects.size()));
+        return region;
+    }
+    for (const QRect& rect : rects) {
+        region += rect;
+    }
+    return region;
+}
+
 } // namespace
 
 Renderer::Result Renderer::render(const SceneInputs& inputs)
@@ -50,7 +76,7 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
     for (const QRect& rect : device) {
         paintBox.push_back(PaintBoxArea(rect, ratio, {inputs.panelWidth, inputs.panelHeight}));
     }
-    result.changed.setRects(paintBox.data(), int(paintBox.size()));
+    result.changed = RegionOf(paintBox, TilesFitPaintBoxPixels(ratio));
     return result;
 }
 

@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <vector>
 
 using geometry::StoredPoint;
 namespace colour = platform::colour;
@@ -59,6 +60,7 @@ private slots:
     void markersAreRoundAndNineUnitsAcross_data();
     void markersAreRoundAndNineUnitsAcross();
     void labelsAreDrawnAtDeviceResolution();
+    void changedAreaAndCacheWorkAtTheDeviceSize_data();
     void changedAreaAndCacheWorkAtTheDeviceSize();
 };
 
@@ -213,21 +215,39 @@ void TestSceneScaled::labelsAreDrawnAtDeviceResolution()
 }
 
 // The background comes from the cache and only the changed area reaches
-// the screen: at a ratio of 2 every device pixel that changed lies in it,
-// and the picture is the one a fresh renderer draws.
+// the screen: every device pixel that changed lies in it, also where the
+// tiles' edges fall between paint-box pixels, and the picture is the one a
+// fresh renderer draws.
+void TestSceneScaled::changedAreaAndCacheWorkAtTheDeviceSize_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addRow("1.25") << 1.25;
+    QTest::addRow("1.5") << 1.5;
+    QTest::addRow("2") << 2.0;
+}
+
 void TestSceneScaled::changedAreaAndCacheWorkAtTheDeviceSize()
 {
-    geometry::SceneInputs scene = Scene({{300, 120}, {250, 400}, {600, 500}}, true, true, true, 2.0);
+    QFETCH(double, ratio);
+    geometry::SceneInputs scene = Scene({{300, 120}, {250, 400}, {600, 500}}, true, true, true, ratio);
     geometry::Renderer renderer;
     renderer.render(scene);
     const QImage before = renderer.backBuffer().copy();
     scene.table[2] = {520, 120};
     const QRegion changed = renderer.render(scene).changed;
     QVERIFY(changed != QRegion(0, 0, 826, 672));
+    // A region whose rectangles overlap misleads Qt's repaint, which then
+    // leaves parts of the picture out.
+    const auto rects = std::vector<QRect>(changed.begin(), changed.end());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            QVERIFY2(!rects[i].intersects(rects[j]), qPrintable(QStringLiteral("rectangles %1 and %2 overlap").arg(i).arg(j)));
+        }
+    }
     const QImage& after = renderer.backBuffer();
     for (int y = 0; y < after.height(); ++y) {
         for (int x = 0; x < after.width(); ++x) {
-            if (before.pixel(x, y) != after.pixel(x, y) && !changed.contains(QPoint(x / 2, y / 2))) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !changed.contains(QPoint(int(x / ratio), int(y / ratio)))) {
                 QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 changed outside the area").arg(x).arg(y)));
             }
         }
