@@ -20,6 +20,7 @@
 #include <chrono>
 #include <ctime>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -110,16 +111,8 @@ void Measure(QSize size)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    const double ratio = bench::DevicePixelRatioFromArguments(argc, argv);
-    QApplication application(argc, argv);
-    std::printf("delay %d ms; 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; %d x %d ms of each\n",
-                DelayMilliseconds, RunsOfEach, RunMilliseconds);
-    std::printf("device pixel ratio %g\n", ratio);
-    for (const QSize size : bench::SizesFor(ratio)) {
-        Measure(size);
-    }
-    return 0;
+    const std::string heading = "delay " + std::to_string(DelayMilliseconds)
+        + " ms; 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; " + std::to_string(RunsOfEach) + " x "
+        + std::to_string(RunMilliseconds) + " ms of each";
+    return bench::RunAtEachSize(argc, argv, heading.c_str(), Measure);
 }

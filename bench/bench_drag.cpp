@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -99,17 +100,7 @@ void Measure(QSize size)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    const double ratio = bench::DevicePixelRatioFromArguments(argc, argv);
-    QApplication application(argc, argv);
-    std::printf("drag of A, 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d moves "
-                "in %d blocks, each followed by as many floors\n",
-                Moves, Blocks);
-    std::printf("device pixel ratio %g\n", ratio);
-    for (const QSize size : bench::SizesFor(ratio)) {
-        Measure(size);
-    }
-    return 0;
+    const std::string heading = "drag of A, 8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of "
+        + std::to_string(Moves) + " moves in " + std::to_string(Blocks) + " blocks, each followed by as many floors";
+    return bench::RunAtEachSize(argc, argv, heading.c_str(), Measure);
 }

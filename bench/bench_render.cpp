@@ -10,10 +10,10 @@
 #include "app/tfinter.h"
 #include "platform/paint_box.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -50,15 +50,7 @@ void Measure(QSize size)
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-    const double ratio = bench::DevicePixelRatioFromArguments(argc, argv);
-    QApplication application(argc, argv);
-    std::printf("8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of %d rounds in %d blocks, each followed by as many floors\n", Rounds, Blocks);
-    std::printf("device pixel ratio %g\n", ratio);
-    for (const QSize size : bench::SizesFor(ratio)) {
-        Measure(size);
-    }
-    return 0;
+    const std::string heading = "8 points, CB1 to CB3 ticked, coarse and fine grid and axes on; median of "
+        + std::to_string(Rounds) + " rounds in " + std::to_string(Blocks) + " blocks, each followed by as many floors";
+    return bench::RunAtEachSize(argc, argv, heading.c_str(), Measure);
 }

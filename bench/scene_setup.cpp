@@ -5,6 +5,7 @@
 #include "platform/align.h"
 #include "platform/panel.h"
 
+#include <QApplication>
 #include <QCheckBox>
 
 #include <cmath>
@@ -26,23 +27,25 @@ std::vector<geometry::StoredPoint> EightPoints(int32_t origin)
 }
 } // namespace
 
-double DevicePixelRatioFromArguments(int argc, char** argv)
+int RunAtEachSize(int argc, char** argv, const char* heading, const std::function<void(QSize)>& measure)
 {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    double ratio = 1.0;
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--ratio") == 0) {
             qputenv("QT_SCALE_FACTOR", argv[i + 1]);
-            return std::atof(argv[i + 1]);
+            ratio = std::atof(argv[i + 1]);
         }
     }
-    return 1.0;
-}
-
-std::vector<QSize> SizesFor(double ratio)
-{
-    if (ratio != 1.0) {
-        return {{826, 672}};
+    QApplication application(argc, argv);
+    std::printf("%s\ndevice pixel ratio %g\n", heading, ratio);
+    measure({826, 672});
+    if (ratio == 1.0) {
+        measure({1920, 1080});
     }
-    return {{826, 672}, {1920, 1080}};
+    return 0;
 }
 
 QSize InDevicePixels(const QWidget& widget, QSize size)

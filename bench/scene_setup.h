@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -33,14 +34,13 @@ void ShowEverything(TFInter& window);
 // returns false when the platform would not give the size.
 bool BusiestSceneAt(TFInter& window, QSize drawingArea);
 
-// Reads "--ratio R" from the command line and, when it is there, has Qt
-// scale the window by R, as a screen that scales does. Call it before the
-// application object exists. Returns R, or 1 without the option.
-double DevicePixelRatioFromArguments(int argc, char** argv);
-
-// The sizes to measure at: the drawing area at the design size and a large
-// one at a ratio of 1, the design size alone at another ratio.
-std::vector<QSize> SizesFor(double ratio);
+// What every benchmark of the window does: the offscreen platform unless
+// another is set, "--ratio R" from the command line (Qt then scales the
+// window by R, as a screen that scales does), the application, the heading,
+// and `measure` at each size: the drawing area at the design size and a
+// large one at a ratio of 1, the design size alone at another ratio.
+// Returns the exit code.
+int RunAtEachSize(int argc, char** argv, const char* heading, const std::function<void(QSize)>& measure);
 
 // `size` paint-box pixels of the widget in device pixels.
 QSize InDevicePixels(const QWidget& widget, QSize size);
