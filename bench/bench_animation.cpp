@@ -8,9 +8,9 @@
 #include "scene_setup.h"
 
 #include "app/tfinter.h"
-#include "platform/paint_box.h"
-#include "platform/spin_edit.h"
-#include "platform/timer.h"
+#include "widgets/paint_box.h"
+#include "widgets/spin_edit.h"
+#include "widgets/timer.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -8,7 +8,7 @@
 #include "timing.h"
 
 #include "app/tfinter.h"
-#include "platform/paint_box.h"
+#include "widgets/paint_box.h"
 
 #include <QImage>
 

@@ -3,7 +3,7 @@
 // first rendering, until the paint box receives its first paint event.
 // Runs on the display it finds (offscreen when there is none).
 #include "app/tfinter.h"
-#include "platform/paint_box.h"
+#include "widgets/paint_box.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,8 +2,8 @@
 
 #include "app/tfinter.h"
 #include "geometry/frame.h"
-#include "platform/align.h"
-#include "platform/panel.h"
+#include "widgets/align.h"
+#include "widgets/panel.h"
 
 #include <QApplication>
 #include <QCheckBox>

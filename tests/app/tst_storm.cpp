@@ -7,11 +7,11 @@
 #include "app/tfinter.h"
 
 #include "geometry/point_table.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/spin_edit.h"
-#include "platform/string_grid.h"
-#include "platform/timer.h"
+#include "widgets/paint_box.h"
+#include "widgets/panel.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+#include "widgets/timer.h"
 #include "table/number_text.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 // the state it was granted.
 #include "app/tfinter.h"
 
-#include "platform/panel.h"
-#include "platform/timer.h"
+#include "widgets/panel.h"
+#include "widgets/timer.h"
 
 #include <QApplication>
 #include <QTest>

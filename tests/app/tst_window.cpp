@@ -1,10 +1,10 @@
 #include "app/tfinter.h"
 
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
-#include "platform/string_list.h"
-#include "platform/timer.h"
+#include "widgets/paint_box.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
+#include "config/string_list.h"
+#include "widgets/timer.h"
 
 #include <QApplication>
 #include <QCheckBox>

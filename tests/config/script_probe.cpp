@@ -1,11 +1,11 @@
 #include "script_probe.h"
 
 #include "app/tfinter.h"
-#include "platform/align.h"
-#include "platform/controls.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
-#include "platform/track_bar.h"
+#include "widgets/align.h"
+#include "widgets/controls.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
+#include "widgets/track_bar.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

@@ -1,12 +1,12 @@
 #include "script_probe.h"
 
 #include "app/tfinter.h"
-#include "platform/align.h"
-#include "platform/controls.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
-#include "platform/string_list.h"
-#include "platform/timer.h"
+#include "widgets/align.h"
+#include "widgets/controls.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
+#include "config/string_list.h"
+#include "widgets/timer.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

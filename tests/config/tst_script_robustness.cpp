@@ -7,7 +7,7 @@
 
 #include "app/tfinter.h"
 #include "config/lesson_script.h"
-#include "platform/panel.h"
+#include "widgets/panel.h"
 
 #include <QRegularExpression>
 #include <QTest>

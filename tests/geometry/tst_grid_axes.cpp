@@ -1,6 +1,6 @@
 #include "geometry/background.h"
 #include "geometry/layout_runs.h"
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QTest>
 

@@ -2,7 +2,7 @@
 #include "geometry/labels.h"
 #include "geometry/outline.h"
 #include "geometry/primitives.h"
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "scene_fixture.h"
 
 #include "geometry/figure.h"
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QTest>
 

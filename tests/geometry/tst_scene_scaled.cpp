@@ -2,7 +2,7 @@
 // places it has at a ratio of 1.
 #include "scene_fixture.h"
 
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QTest>
 

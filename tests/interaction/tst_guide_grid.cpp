@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
 #include "interaction/guide_grid.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
+#include "widgets/paint_box.h"
+#include "widgets/panel.h"
 
 #include <QCheckBox>
 #include <QPushButton>

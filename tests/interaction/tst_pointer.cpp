@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-#include "platform/paint_box.h"
+#include "widgets/paint_box.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
-#include "platform/paint_box.h"
-#include "platform/spin_edit.h"
-#include "platform/timer.h"
+#include "widgets/paint_box.h"
+#include "widgets/spin_edit.h"
+#include "widgets/timer.h"
 
 #include <QPushButton>
 #include <QRadioButton>

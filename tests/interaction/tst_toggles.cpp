@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
-#include "platform/controls.h"
-#include "platform/spin_button.h"
-#include "platform/track_bar.h"
+#include "widgets/controls.h"
+#include "widgets/spin_button.h"
+#include "widgets/track_bar.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

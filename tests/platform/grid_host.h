@@ -2,7 +2,7 @@
 // keys as a user types them, for the tests of the grid.
 #pragma once
 
-#include "platform/string_grid.h"
+#include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "platform/align.h"
-#include "platform/panel.h"
+#include "widgets/align.h"
+#include "widgets/panel.h"
 
 #include <QSignalSpy>
 #include <QTest>

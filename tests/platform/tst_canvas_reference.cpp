@@ -3,7 +3,7 @@
 // program (reference/draw_reference.c, run again with reference/rebuild.sh),
 // is replayed here and must give the same pixels, every one of them.
 #include "geometry/primitives.h"
-#include "platform/canvas.h"
+#include "canvas/canvas.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/design_size.h"
+#include "widgets/design_size.h"
 
 #include <QTest>
 #include <QWidget>

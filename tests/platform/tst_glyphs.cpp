@@ -1,4 +1,4 @@
-#include "platform/glyphs.h"
+#include "widgets/glyphs.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "platform/list_box.h"
-#include "platform/panel.h"
+#include "widgets/list_box.h"
+#include "widgets/panel.h"
 
 #include <QTest>
 

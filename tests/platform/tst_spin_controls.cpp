@@ -1,5 +1,5 @@
-#include "platform/spin_button.h"
-#include "platform/spin_edit.h"
+#include "widgets/spin_button.h"
+#include "widgets/spin_edit.h"
 
 #include <QHash>
 #include <QLineEdit>

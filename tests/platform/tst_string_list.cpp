@@ -1,4 +1,4 @@
-#include "platform/string_list.h"
+#include "config/string_list.h"
 
 #include <QTest>
 

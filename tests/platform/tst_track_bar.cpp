@@ -1,4 +1,4 @@
-#include "platform/track_bar.h"
+#include "widgets/track_bar.h"
 
 #include <QSignalSpy>
 #include <QTest>

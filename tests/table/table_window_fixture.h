@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/tfinter.h"
-#include "platform/paint_box.h"
-#include "platform/panel.h"
-#include "platform/string_grid.h"
+#include "widgets/paint_box.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>

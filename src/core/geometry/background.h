@@ -1,0 +1,73 @@
+#pragma once
+
+#include "geometry/render_context.h"
+#include "canvas/canvas.h"
+#include "canvas/tile_set.h"
+
+#include <QImage>
+
+#include <optional>
+#include <vector>
+
+namespace geometry {
+
+// Which of the layers under the figure are shown.
+struct BackgroundLayers {
+    bool coarseGrid = false; // GridOn
+    bool fineGrid = false;   // FineGridOn
+    bool axes = false;       // AxesOn
+    friend bool operator==(const BackgroundLayers&, const BackgroundLayers&) = default;
+};
+
+// Everything the background's drawing reads besides the canvas it draws on.
+// It is also the key of the cached background: what is not in here cannot
+// change the background's pixels.
+struct BackgroundSpec {
+    SceneFrame frame;
+    BackgroundLayers layers;
+    double devicePixelRatio = 1.0; // of the image, which the canvas draws at
+    friend bool operator==(const BackgroundSpec&, const BackgroundSpec&) = default;
+};
+
+// Paints the whole panel white, sets up the pen (black, width 1, solid),
+// brush and font ("Verdana", 10 points, black) a rendering starts from, and
+// draws the grids and the axes that are shown, coarse grid first.
+void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec);
+
+// The background of the last rendering, kept so that the next one with the
+// same spec need not draw hundreds of grid lines and numbers again. While
+// the image still holds the last rendering, only the tiles that rendering
+// drew into are put back from the kept background; after invalidate() the
+// whole background is copied in one piece. Either way the image and the
+// canvas state come out exactly as DrawBackground leaves them.
+class BackgroundCache {
+public:
+    // Puts the background into the canvas, which starts from the default
+    // state on an image of the panel's size at the device pixel ratio that
+    // `spec` names, and starts marking the tiles the rest of the rendering
+    // draws into; all of it must be drawn through this canvas.
+    void lay(platform::Canvas& canvas, const BackgroundSpec& spec);
+    // The rendering is complete; stops marking.
+    void finish(platform::Canvas& canvas);
+    // The image was written outside a rendering: the next rendering cannot
+    // tell where, and copies the whole background instead.
+    void invalidate() { imageHoldsLastRendering_ = false; }
+
+    // Where the last rendering changed the image (device pixels, inside the
+    // image): the tiles of the pixels put back and of the pixels drawn over
+    // the background, or the whole image when the background was laid down
+    // whole. Only this part of the screen needs the new picture.
+    std::vector<QRect> changedRects() const;
+
+private:
+    std::optional<BackgroundSpec> spec_;
+    QImage pixels_;
+    platform::CanvasState stateAfter_;
+    platform::TileSet drawnInto_; // where the last rendering drew over the background
+    QRect image_;                 // the image of the last rendering
+    bool changedWhole_ = true;
+    platform::TileSet changedTiles_;
+    bool imageHoldsLastRendering_ = false;
+};
+
+} // namespace geometry

@@ -1,0 +1,84 @@
+#include "geometry/grid_axes.h"
+
+#include "geometry/layout_runs.h"
+#include "geometry/primitives.h"
+#include "canvas/canvas.h"
+
+namespace geometry {
+
+namespace {
+
+constexpr int32_t CoarseStep = 50;
+constexpr int32_t FineStep = 10;
+
+void Columns(platform::Canvas& canvas, const SceneFrame& frame, int32_t step)
+{
+    for (const int32_t x : GridLines(GridPhase(frame.Origin), step, frame.paintWidth)) {
+        DrawLine(canvas, {x, 1}, {x, frame.paintHeight});
+    }
+}
+
+void Rows(platform::Canvas& canvas, const SceneFrame& frame, int32_t step)
+{
+    for (const int32_t y : GridLines(GridPhase(frame.Origin), step, frame.paintHeight)) {
+        DrawLine(canvas, {1, y}, {frame.paintWidth, y});
+    }
+}
+
+PaintPoint At(QPoint p)
+{
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+void DrawCoarseGrid(platform::Canvas& canvas, const SceneFrame& frame)
+{
+    canvas.setPenColour(platform::colour::Silver);
+    canvas.setPenStyle(platform::PenStyle::Dotted);
+    Columns(canvas, frame, CoarseStep);
+    Rows(canvas, frame, CoarseStep);
+    canvas.setPenStyle(platform::PenStyle::Solid);
+    canvas.setPenColour(platform::colour::Black);
+}
+
+void DrawFineGrid(platform::Canvas& canvas, const SceneFrame& frame)
+{
+    canvas.setPenColour(platform::colour::PaleCyan);
+    Columns(canvas, frame, FineStep);
+    canvas.setPenColour(platform::colour::LightCyan);
+    Columns(canvas, frame, CoarseStep);
+    canvas.setPenColour(platform::colour::PaleCyan);
+    Rows(canvas, frame, FineStep);
+    canvas.setPenColour(platform::colour::LightCyan);
+    Rows(canvas, frame, CoarseStep);
+    canvas.setPenColour(platform::colour::Black);
+}
+
+void DrawAxes(platform::Canvas& canvas, const SceneFrame& frame)
+{
+    const int32_t width = frame.paintWidth;
+    const int32_t height = frame.paintHeight;
+    canvas.setPenColour(platform::colour::Black);
+    DrawArrow(canvas, {10, frame.Origin}, {width - 20, frame.Origin});
+    canvas.textOut(width - 30, frame.Origin - 25, QStringLiteral("x"));
+    DrawTicks(canvas, frame);
+    DrawArrow(canvas, {frame.AxisX, height - 20}, {frame.AxisX, 20});
+    canvas.textOut(frame.AxisX - 15, 10, QStringLiteral("y"));
+    canvas.setPenColour(platform::colour::Black);
+}
+
+void DrawTicks(platform::Canvas& canvas, const SceneFrame& frame)
+{
+    const auto ticks = AxisTicks(frame.panelWidth, frame.panelHeight, frame.Origin, frame.AxisX);
+    for (const Tick& tick : ticks) {
+        if (tick.number > 0) {
+            DrawNumber(canvas, At(tick.textAt), tick.number);
+        } else {
+            canvas.textOut(tick.textAt.x(), tick.textAt.y(), QStringLiteral("-") + QString::number(-tick.number));
+        }
+        DrawLine(canvas, At(tick.markFrom), At(tick.markTo));
+    }
+}
+
+} // namespace geometry

@@ -1,0 +1,108 @@
+// Which handler each control's events run, as the window's layout binds
+// them. Controls not named here react to nothing.
+#include "app/tfinter.h"
+
+#include "app/slider_family.h"
+#include "widgets/controls.h"
+#include "widgets/paint_box.h"
+#include "widgets/panel.h"
+#include "widgets/spin_button.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+#include "widgets/timer.h"
+#include "widgets/track_bar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace {
+// Both arrows of a spin button run one handler, which asks the button which
+// part is held.
+void BindSpin(platform::SpinButton* spin, TFInter* window, void (TFInter::*handler)())
+{
+    QObject::connect(spin, &platform::SpinButton::topClick, window, handler);
+    QObject::connect(spin, &platform::SpinButton::bottomClick, window, handler);
+}
+
+// A check box's click event follows its tick, whether the user or the
+// program changed it.
+void BindCheck(QCheckBox* box, TFInter* window, void (TFInter::*handler)())
+{
+    QObject::connect(box, &QCheckBox::toggled, window, handler);
+}
+} // namespace
+
+void TFInter::BindEvents()
+{
+    // A new size of the drawing panel (maximise, restore) resets the frame and the figure.
+    connect(P12, &platform::Panel::resized, this, &TFInter::Neuwert);
+    // The table panel shown or hidden: only the paint box's height changed.
+    connect(PaintBox1, &platform::PaintBox::resized, this, &TFInter::RequestRepaint);
+    // The window went to a screen that scales otherwise: draw for its pixels.
+    connect(PaintBox1, &platform::PaintBox::ratioChanged, this, &TFInter::RequestRepaint);
+    // Pressing adds, picks or deletes a point; moving drags it; releasing drops it.
+    connect(PaintBox1, &platform::PaintBox::mouseDown, this, &TFInter::PB1MD);
+    connect(PaintBox1, &platform::PaintBox::mouseMove, this, &TFInter::PB1MM);
+    connect(PaintBox1, &platform::PaintBox::mouseUp, this, &TFInter::PB1MU);
+    // The hidden combo boxes of other lessons only repaint.
+    connect(Co2, &QComboBox::currentTextChanged, this, &TFInter::Darstellung);
+    connect(Co3, &QComboBox::currentTextChanged, this, &TFInter::Darstellung);
+
+    // Tool buttons: both axes buttons switch the axes, S16 the fine grid, S10 the coarse grid.
+    connect(SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
+    connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
+    connect(S16, &QToolButton::clicked, this, &TFInter::miC);
+    connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
+
+    // The animation: a tick moves S; D2 starts and stops; Rx1 is the delay, rx2 the step width.
+    connect(Timer1, &platform::Timer::tick, this, &TFInter::Timer1Timer);
+    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
+    connect(Rx1, &platform::SpinEdit::changed, this, &TFInter::Rx1C);
+    connect(rx2, &platform::SpinEdit::changed, this, &TFInter::Rx2C);
+
+    // The coordinate table: a click or a move of the current cell reads it back.
+    connect(SG1, &platform::StringGrid::clicked, this, &TFInter::B3Click);
+    // Each data cell is drawn by the program over the grid's standard drawing.
+    SG1->setDrawCell([this](QPainter& painter, int col, int row, const QRect& rect) {
+        SG1DrawCell(painter, col, row, rect);
+    });
+    // "Tabelle anzeigen" shows and hides the table panel.
+    BindCheck(CB7, this, &TFInter::CB7Click);
+    // "Tabelle kopieren" puts the table on the clipboard.
+    connect(D3, &QPushButton::clicked, this, &TFInter::D3Click);
+
+    BindOptionEvents();
+}
+
+void TFInter::BindOptionEvents()
+{
+    // "Spiegellinien" repaints, also while the script ticks it.
+    BindCheck(CB1, this, &TFInter::CB1Click);
+    // The other option boxes repaint the figure they change.
+    for (QCheckBox* box : {CB2, CB3, CB4, CB5, CB6}) {
+        BindCheck(box, this, &TFInter::Darstellung);
+    }
+    // A radio button's click event comes when it becomes the selected one;
+    // r1 and R2 choose the axis of the animation.
+    for (QRadioButton* radio : {r1, R2, R3, R4, R5, R6, r7}) {
+        connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
+            if (selected) {
+                r1Click();
+            }
+        });
+    }
+    // Each slider reports its moves, and its spin button steps it by one.
+    for (const SliderMembers& row : SliderFamily()) {
+        connect(this->*row.slider, &platform::TrackBar::changed, this, row.changed);
+        BindSpin(this->*row.spin, this, row.stepped);
+    }
+    // The edits of other lessons carry nothing here.
+    connect(E1, &QLineEdit::textChanged, this, &TFInter::E1Change);
+    connect(E2, &QLineEdit::textChanged, this, &TFInter::E1Change);
+    // D1 draws the guide grid over the picture on the screen.
+    connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
+}

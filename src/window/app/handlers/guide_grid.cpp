@@ -1,0 +1,40 @@
+// The button D1 draws a guide grid over the picture on the screen, which
+// stays there until the next rendering replaces the whole picture.
+#include "app/tfinter.h"
+
+#include "interaction/guide_grid.h"
+#include "canvas/canvas.h"
+#include "widgets/paint_box.h"
+
+#include <QPushButton>
+
+// Qt lets the paint box draw only in its paint event, which shows the back
+// buffer as it stands; so the grid goes into the image on the screen and
+// the paint box is asked to show it again. No rendering: the grid stays
+// until the next one, which lays the whole background down again.
+void TFInter::B1C()
+{
+    platform::Canvas screen(SceneRenderer.drawOver());
+    Button1Clickx(screen);
+    PaintBox1->update();
+}
+
+// While the grid is drawn the button reads "Abbruch". The gaps of the
+// dotted lines leave the picture under them as it is.
+void TFInter::Button1Clickx(platform::Canvas& canvas)
+{
+    State.DrawReady = false;
+    D1->setText(QStringLiteral("Abbruch"));
+    canvas.setBackgroundMode(platform::BackgroundMode::Transparent);
+    if (State.GridOn) {
+        canvas.setPenColour(platform::colour::Silver);
+        canvas.setPenStyle(platform::PenStyle::Dotted);
+        for (const QLine& line : interaction::GuideGridLines(PaintBox1->width(), PaintBox1->height())) {
+            canvas.line(line.x1(), line.y1(), line.x2(), line.y2());
+        }
+        canvas.setPenStyle(platform::PenStyle::Solid);
+        canvas.setPenColour(platform::colour::Black);
+    }
+    State.DrawReady = true;
+    D1->setText(QStringLiteral("Darstellung"));
+}

@@ -1,0 +1,68 @@
+// Editing the points with the mouse on the drawing area. Mouse positions are
+// paint-box pixels; the table holds them with the shift of the last
+// rendering taken off x.
+#include "app/tfinter.h"
+
+#include "interaction/hit_test.h"
+#include "interaction/point_edits.h"
+#include "widgets/paint_box.h"
+
+namespace {
+bool IsUserPoint(int index, int32_t pointCount)
+{
+    return index >= 1 && index <= pointCount;
+}
+} // namespace
+
+// A button went down at paint-box (X, Y). A left press on an entry only
+// picks it up: the picture does not change until the pointer moves.
+void TFInter::PB1MD(Qt::MouseButton Button, int X, int Y)
+{
+    const std::optional<int> hit = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, X, Y);
+    if (hit) {
+        State.HitIndex() = *hit;
+        if (Button == Qt::LeftButton) {
+            State.Dragging = true;
+        } else if (Button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
+            interaction::RemovePoint(State.PointTable, State.PointCount, *hit);
+            Darstellung();
+        }
+        return;
+    }
+    if (Button == Qt::LeftButton) {
+        // A ninth point is refused, but the press repaints all the same.
+        interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({X, Y}, State.ShiftX));
+        Darstellung();
+    }
+}
+
+// The pointer moved to paint-box (X, Y), which lies outside the box when a
+// held button drags it beyond the edge; the dragged entry follows unclamped.
+void TFInter::PB1MM(int X, int Y)
+{
+    if (State.Dragging) {
+        // The picked index shares its cell with the script position, which
+        // a resize in the middle of the drag rewrites; MoveEntry ignores an
+        // index outside the table.
+        interaction::MoveEntry(State.PointTable, State.HitIndex(), geometry::ToStored({X, Y}, State.ShiftX));
+        Darstellung();
+        return;
+    }
+    const bool overPoint = interaction::OverHandPoint(State.PointTable, State.PointCount, State.ShiftX, X, Y);
+    const Qt::CursorShape wanted = overPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    if (PaintBox1->cursor().shape() == wanted) {
+        return;
+    }
+    if (overPoint) {
+        PaintBox1->setCursor(Qt::PointingHandCursor);
+    } else {
+        PaintBox1->unsetCursor();
+    }
+}
+
+// Any button coming up ends a drag. The last move has drawn the final
+// position already, so nothing is repainted.
+void TFInter::PB1MU(Qt::MouseButton, int, int)
+{
+    State.Dragging = false;
+}

@@ -1,0 +1,54 @@
+// The animation of the centre S. Timer1 ticks exactly while SimulationOn is
+// set: only the start gives it a delay, and every stop sets the delay to 0.
+#include "app/tfinter.h"
+
+#include "interaction/sweep.h"
+#include "widgets/paint_box.h"
+#include "widgets/spin_edit.h"
+#include "widgets/timer.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+// Starts or stops the run. Nothing else is reset: a new run goes on from
+// where S stands, in the sense the last tick left.
+void TFInter::S2C()
+{
+    State.SimulationOn = !State.SimulationOn;
+    if (State.SimulationOn) {
+        Timer1->setInterval(Rx1->value());
+        D2->setText(QStringLiteral("Stopp"));
+    } else {
+        Timer1->setInterval(0);
+        D2->setText(QStringLiteral("Simulation"));
+    }
+}
+
+// One step of S by StepWidth pixels. The axis is read from r1 at every tick,
+// so switching the radio buttons turns the run at the next one.
+void TFInter::Timer1Timer()
+{
+    const interaction::SweepAxis axis = r1->isChecked() ? interaction::SweepAxis::Horizontal
+                                                        : interaction::SweepAxis::Vertical;
+    const interaction::SweepArea area{PaintBox1->width(), PaintBox1->height(), State.ShiftX};
+    const interaction::SweepState next = interaction::SweepStep(
+        {State.PointTable[geometry::IndexS], State.MoveForward}, State.StepWidth, axis, area);
+    State.PointTable[geometry::IndexS] = next.centre;
+    State.MoveForward = next.moveForward;
+    Darstellung();
+}
+
+// The delay (milliseconds) holds from now on while running; while stopped
+// the next start reads it.
+void TFInter::Rx1C()
+{
+    if (Timer1->interval() != 0) {
+        Timer1->setInterval(Rx1->value());
+    }
+}
+
+// The step width (pixels) is used from the next tick, running or not.
+void TFInter::Rx2C()
+{
+    State.StepWidth = rx2->value();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "widgets/align.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+class Label;
+class Panel;
+} // namespace platform
+
+// Small helpers that keep the window's layout code to one line per control.
+namespace layout {
+
+inline const QColor PanelGrey(240, 240, 240);
+inline const QColor Navy(0, 0, 128);
+
+// Verdana at a character height in pixels; the machine may fall back to a
+// similar sans font.
+QFont Verdana(int pixels, bool bold = false, bool italic = false);
+
+// Names the widget (also as objectName), places it in parent pixels and
+// gives it its place in the tab order among its siblings (-1: none).
+template <class W>
+W* Place(W* widget, const char* name, const QRect& bounds, int tab = -1);
+
+void SetTab(QWidget* widget, int tab);
+void SetTextColour(QWidget* widget, const QColor& colour);
+// The colour behind a control's own content (edits, lists, memo, grid).
+void SetBaseColour(QWidget* widget, const QColor& colour);
+
+platform::Panel* MakePanel(QWidget* parent, const char* name, platform::Align align, const QRect& bounds,
+                           const QColor& colour, int tab);
+platform::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption = QString());
+
+// Chains the keyboard focus through the window: containers in the order of
+// their tab numbers, depth first, as the old toolkit did.
+void ApplyTabOrder(QWidget* root);
+
+void NameAndPlace(QWidget* widget, const char* name, const QRect& bounds, int tab);
+
+template <class W>
+W* Place(W* widget, const char* name, const QRect& bounds, int tab)
+{
+    NameAndPlace(widget, name, bounds, tab);
+    return widget;
+}
+
+} // namespace layout

@@ -1,0 +1,213 @@
+// The command vocabulary of the lesson script. Changing a tick, a selection
+// or a slider here raises that control's own event, as a user's change
+// would; the slider and radio handlers do nothing while Configuring.
+#include "app/script_commands.h"
+
+#include "app/slider_family.h"
+#include "app/tfinter.h"
+#include "config/script_reader.h"
+#include "widgets/align.h"
+#include "widgets/controls.h"
+#include "widgets/panel.h"
+#include "widgets/string_grid.h"
+#include "widgets/track_bar.h"
+#include "table/table_shape.h"
+
+#include <QCheckBox>
+#include <QLatin1String>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+
+#include <initializer_list>
+
+namespace config {
+
+namespace {
+using Reader = ScriptReader;
+using Window = TFInter;
+
+struct ScriptCommand {
+    QLatin1String name;
+    void (*run)(Window&, Reader&);
+};
+
+constexpr int SliderRowHeight = 48; // stored pixels per slider row of P20
+constexpr int ButtonRightEdge = 163; // D1 keeps its right edge in P27
+
+// Sizes from the script are 32-bit values; products wrap as 32-bit
+// arithmetic would instead of overflowing.
+int32_t Wrapped(int64_t value)
+{
+    return static_cast<int32_t>(value);
+}
+
+void SetTexts(Reader& reader, std::initializer_list<QAbstractButton*> buttons)
+{
+    for (QAbstractButton* button : buttons) {
+        button->setText(reader.readText());
+    }
+}
+
+void SetRadioCaptions(Window& w, Reader& reader, int32_t panelHeight)
+{
+    platform::SetHeight(w.P13, panelHeight);
+    SetTexts(reader, {w.r1, w.R2, w.R3, w.R4, w.R5});
+}
+
+void PlaceEdit(QWidget* edit, int width, int left)
+{
+    platform::SetWidth(edit, width);
+    platform::SetLeft(edit, left);
+}
+
+void SetUpInputFields(Window& w, Reader& r)
+{
+    PlaceEdit(w.E1, 116, 48);
+    PlaceEdit(w.E2, 100, 64);
+    PlaceEdit(w.E3, 100, 64);
+    platform::SetHeight(w.P25, r.readNumber());
+    w.L4->setCaption(r.readText());
+    w.E1->setText(r.readText());
+    w.L5->setCaption(r.readText());
+    w.E2->setText(r.readText());
+    w.L19->setCaption(r.readText());
+    w.E3->setText(r.readText());
+}
+
+void SetUpSliderGroup(Window& w, Reader& r)
+{
+    const int32_t rows = r.readNumber();
+    platform::SetHeight(w.P20, Wrapped(int64_t(SliderRowHeight) * rows));
+    w.TB6->setVisible(rows > 1);
+    SetUpSlider(w, r, SliderId::TB4);
+}
+
+void SetDrawButton(Window& w, Reader& r)
+{
+    w.D1->setText(r.readText());
+    const int32_t width = r.readNumber();
+    platform::SetWidth(w.D1, width);
+    platform::SetLeft(w.D1, Wrapped(int64_t(ButtonRightEdge) - width));
+}
+
+void SetHeadings(Window& w, Reader& r)
+{
+    for (int col = 0; col < table::ColumnCount; ++col) {
+        w.SG1->setCell(col, 0, r.readText());
+    }
+}
+
+// The table switch: CB7's own click handler shows or hides P18 as well.
+void ShowTable(Window& w, bool shown)
+{
+    w.CB7->setChecked(shown);
+    w.P18->setVisible(shown);
+}
+
+// In the order in which a pass compares them.
+const ScriptCommand Commands[] = {
+    {QLatin1String("#H"), [](Window& w, Reader& r) { w.HelpContext = r.readNumber(); }},
+    {QLatin1String("#1"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB1); }},
+    {QLatin1String("#2"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB2); }},
+    {QLatin1String("#3"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB3); }},
+    {QLatin1String("#4"), SetUpSliderGroup},
+    {QLatin1String("#RX"), [](Window& w, Reader& r) { SetRadioCaptions(w, r, r.readNumber()); }},
+    {QLatin1String("#R6"), [](Window& w, Reader& r) { w.R6->setText(r.readText()); }},
+    {QLatin1String("#13"), SetUpInputFields},
+    {QLatin1String("#14"),
+     [](Window& w, Reader& r) {
+         w.L13->setCaption(r.readText());
+         w.E4->setText(r.readText());
+     }},
+    {QLatin1String("#10"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB6); }},
+    {QLatin1String("#12"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB7); }},
+    {QLatin1String("#15"), [](Window& w, Reader& r) { SetUpSlider(w, r, SliderId::TB8, QStringLiteral("°")); }},
+    {QLatin1String("#5"),
+     [](Window& w, Reader& r) {
+         w.CB1->setText(r.readText());
+         platform::SetHeight(w.P19, r.readNumber());
+     }},
+    {QLatin1String("#12S"), [](Window& w, Reader& r) { w.L18->setCaption(r.readText()); }},
+    {QLatin1String("#1S"), [](Window&, Reader& r) { r.readNumber(); }},
+    {QLatin1String("#6"), [](Window& w, Reader& r) { w.CB2->setText(r.readText()); }},
+    {QLatin1String("#7"), [](Window& w, Reader& r) { w.CB3->setText(r.readText()); }},
+    {QLatin1String("#8"), [](Window& w, Reader& r) { w.CB4->setText(r.readText()); }},
+    {QLatin1String("#8b"), [](Window& w, Reader& r) { w.CB5->setText(r.readText()); }},
+    {QLatin1String("#8c"), [](Window& w, Reader& r) { w.CB6->setText(r.readText()); }},
+    {QLatin1String("#9"), [](Window& w, Reader& r) { platform::SetHeight(w.P29, r.readNumber()); }},
+    {QLatin1String("#11"), SetDrawButton},
+    {QLatin1String("#G"),
+     [](Window& w, Reader&) {
+         w.State.GridOn = true;
+         w.State.FineGridOn = false;
+     }},
+    {QLatin1String("#U"),
+     [](Window& w, Reader&) {
+         w.State.GridOn = false;
+         w.State.FineGridOn = false;
+     }},
+    {QLatin1String("#M"), [](Window& w, Reader&) { w.State.FineGridOn = true; }},
+    {QLatin1String("#C1"), [](Window& w, Reader&) { w.CB1->setChecked(true); }},
+    {QLatin1String("#C1a"), [](Window& w, Reader&) { w.CB1->setChecked(false); }},
+    {QLatin1String("#C2"), [](Window& w, Reader&) { w.CB2->setChecked(true); }},
+    {QLatin1String("#C2a"), [](Window& w, Reader&) { w.CB2->setChecked(false); }},
+    {QLatin1String("#C3"), [](Window& w, Reader&) { w.CB3->setChecked(true); }},
+    {QLatin1String("#C4a"), [](Window& w, Reader&) { w.CB4->setChecked(true); }},
+    {QLatin1String("#C4b"), [](Window& w, Reader&) { w.CB4->setChecked(false); }},
+    {QLatin1String("#C4"),
+     [](Window& w, Reader&) {
+         w.CB4->setChecked(true);
+         w.CB5->setChecked(true);
+     }},
+    {QLatin1String("#C5"), [](Window& w, Reader&) { w.CB5->setChecked(true); }},
+    {QLatin1String("#C6"), [](Window& w, Reader&) { w.CB6->setChecked(true); }},
+    {QLatin1String("#R1"), [](Window& w, Reader&) { w.r1->setChecked(true); }},
+    {QLatin1String("#R2"), [](Window& w, Reader&) { w.R2->setChecked(true); }},
+    {QLatin1String("#L5"), [](Window& w, Reader& r) { w.L15->setCaption(r.readText()); }},
+    {QLatin1String("#L6"), [](Window& w, Reader& r) { w.L18->setCaption(r.readText()); }},
+    {QLatin1String("#L4"), [](Window& w, Reader& r) { w.L12->setCaption(r.readText()); }},
+    {QLatin1String("#L3"), [](Window& w, Reader& r) { w.L10->setCaption(r.readText()); }},
+    {QLatin1String("#L2"), [](Window& w, Reader& r) { w.L8->setCaption(r.readText()); }},
+    {QLatin1String("#L1"), [](Window& w, Reader& r) { w.L7->setCaption(r.readText()); }},
+    {QLatin1String("#L21a"), [](Window& w, Reader&) { ShowTable(w, false); }},
+    {QLatin1String("#L21b"), [](Window& w, Reader&) { ShowTable(w, true); }},
+    {QLatin1String("#L22"), SetHeadings},
+    {QLatin1String("#R"), [](Window& w, Reader& r) { SetRadioCaptions(w, r, 90); }},
+    {QLatin1String("#Sa"),
+     [](Window& w, Reader&) {
+         w.S14->show();
+         w.State.AxesOn = true;
+     }},
+    {QLatin1String("#Sb"),
+     [](Window& w, Reader&) {
+         w.S14->show();
+         w.State.AxesOn = false;
+     }},
+    {QLatin1String("#D10"),
+     [](Window& w, Reader&) {
+         w.S10->hide();
+         w.State.GridOn = false;
+     }},
+    {QLatin1String("#D16"),
+     [](Window& w, Reader&) {
+         w.S16->hide();
+         w.State.FineGridOn = false;
+     }},
+};
+} // namespace
+
+void RunCommandBlock(TFInter& window, ScriptReader& reader)
+{
+    const QLatin1String blockEnd("[");
+    do {
+        reader.readCurrent();
+        for (const ScriptCommand& command : Commands) {
+            if (reader.current() == command.name) {
+                command.run(window, reader);
+            }
+        }
+    } while (reader.current() != blockEnd);
+}
+
+} // namespace config

@@ -1,0 +1,129 @@
+#include "app/tfinter.h"
+
+#include "app/error_report.h"
+#include "app/layout_helpers.h"
+
+#include "widgets/align.h"
+#include "widgets/panel.h"
+#include "config/string_list.h"
+#include "widgets/window_frame.h"
+
+#include <QGuiApplication>
+#include <QListWidget>
+#include <QResizeEvent>
+#include <QScreen>
+#include <QShowEvent>
+
+#include <exception>
+
+TFInter* FInter = nullptr;
+
+TFInter::TFInter(const QStringList& script, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("FInter"));
+    setWindowTitle(QStringLiteral("Affine Bewegung: Punkspiegelung"));
+    setFont(layout::Verdana(12));
+    resize(DesignWidth, DesignHeight);
+
+    CreateFrame();
+    CreateTopBar();
+    CreateDrawingArea();
+    CreateColumn();
+    ListBox1->addItems(script);
+    layout::ApplyTabOrder(this);
+    // Lay the window out now: the frame computed in FormCreate reads the real
+    // sizes of the drawing area, and Qt would otherwise wait for the show.
+    platform::RealignChildren(this);
+
+    BindEvents();
+    FormCreate();
+}
+
+TFInter::~TFInter()
+{
+    FormDestroy();
+}
+
+void TFInter::FormCreate()
+{
+    // The back buffer lives in SceneRenderer, with the window.
+    TitleList = std::make_unique<platform::StringList>();
+    TitleList->setSorted(true);
+    State.Configuring = true;
+    // LB2 and P17 need no double buffering of their own: every Qt widget
+    // paints through a back buffer.
+    State.LastTitle.clear();
+    QStringList lines;
+    for (int i = 0; i < ListBox1->count(); ++i) {
+        lines.append(ListBox1->item(i)->text());
+    }
+    ScriptLines = std::make_unique<platform::StringList>(lines);
+    try {
+        listeerstellen();
+        State.StepWidth = 1;
+        State.TopicNumber = 1;
+        Neuwert();
+        Darstellung();
+        State.Configuring = false;
+    } catch (const std::exception& error) {
+        // A script whose title block is not closed stops here; the window
+        // shows anyway, and FormShow ends the configuration.
+        ReportError(QString::fromUtf8(error.what()));
+    }
+}
+
+void TFInter::FormShow()
+{
+    Darstellung();
+    State.Configuring = false;
+}
+
+void TFInter::FormDestroy()
+{
+    TitleList.reset();
+    ScriptLines.reset();
+    SceneRenderer = geometry::Renderer();
+    State.LastTitle.clear();
+}
+
+void TFInter::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (event->spontaneous() || shownOnce_) {
+        return;
+    }
+    shownOnce_ = true;
+    platform::RequestFixedBorderWithMaximize(this);
+    FormShow();
+}
+
+void TFInter::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    platform::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
+}
+
+void TFInter::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        platform::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
+    }
+}
+
+void TFInter::RequestRepaint()
+{
+    if (repaintRequested_) {
+        return;
+    }
+    repaintRequested_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            repaintRequested_ = false;
+            Darstellung();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,270 @@
+#pragma once
+
+#include "app/shared_state.h"
+#include "config/lesson_script.h"
+#include "geometry/renderer.h"
+#include "widgets/design_size.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class QLabel;
+enum class SliderId;
+
+namespace platform {
+class Canvas;
+class Edit;
+class Label;
+class ListBox;
+class PaintBox;
+class Panel;
+class SpinButton;
+class SpinEdit;
+class StringGrid;
+class StringList;
+class Timer;
+class TrackBar;
+} // namespace platform
+
+namespace geometry {
+struct SceneResult;
+}
+
+// The one window of the lesson. Controls carry the short names of the
+// window's layout (kind and number: panels P.., sliders TB.., check boxes
+// CB.., labels L.., buttons D..), also as their objectName. Every handler is
+// a method of this class, defined in a *_handlers.cpp file in the folder of
+// its subsystem (lifecycle and layout in app/).
+class TFInter : public QWidget {
+    Q_OBJECT
+
+public:
+    // The window configures itself from `script`, the items of ListBox1.
+    explicit TFInter(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
+    ~TFInter() override;
+
+    static constexpr int DesignWidth = 1001;
+    static constexpr int DesignHeight = 701;
+
+    // --- Window fields
+    geometry::Renderer SceneRenderer;                   // the back buffer and its background cache
+    std::unique_ptr<platform::StringList> TitleList;   // lesson titles, sorted
+    int TitleIndex = 0;                                // current title in TitleList
+    std::unique_ptr<platform::StringList> ScriptLines; // working copy of the script
+    int HelpContext = 101;                             // help topic of the window
+    SharedState State;
+
+    // The scene as last rendered, the size of P12.
+    const QImage& BackBuffer() const { return SceneRenderer.backBuffer(); }
+    // Renderings of the scene so far; tests read it to tell whether an event
+    // repainted.
+    quint64 Renderings() const { return SceneRenderer.renderings(); }
+
+    // --- Frame panels
+    platform::Panel* P5 = nullptr;  // fills the window
+    platform::Panel* P7 = nullptr;  // fills P5
+    platform::Panel* P14 = nullptr; // top bar with the lesson title
+    platform::Panel* P11 = nullptr; // white strip at the bottom
+    platform::Panel* P17 = nullptr; // control column
+    platform::Panel* P12 = nullptr; // drawing area; its resize runs Neuwert
+
+    // --- Top bar
+    platform::Panel* P9 = nullptr;       // "  Körper" with Co2, never shown here
+    QComboBox* Co2 = nullptr;            // bodies of another lesson; a change repaints
+    platform::Panel* P1 = nullptr;       // " Typ" with Co3, never shown here
+    QComboBox* Co3 = nullptr;            // line pairs of another lesson; a change repaints
+    QListWidget* ListBox1 = nullptr;     // hidden; its items are the lesson script
+    QLabel* I5 = nullptr;                // hidden, empty picture
+    QToolButton* SpeedButton1 = nullptr; // switches the axes
+    QToolButton* S16 = nullptr;          // switches the fine grid
+    QToolButton* S10 = nullptr;          // switches the coarse grid
+    QToolButton* S14 = nullptr;          // switches the axes; in view only when the window is wider
+
+    // --- Drawing area
+    platform::PaintBox* PaintBox1 = nullptr; // shows the back buffer; the mouse edits the points here
+    platform::Panel* P18 = nullptr;          // coordinate table panel, shown by CB7
+    platform::StringGrid* SG1 = nullptr;     // the coordinate table
+    platform::Label* L20 = nullptr;          // "In farbige Zellen können ..."
+    QPushButton* D3 = nullptr;               // "Tabelle kopieren"
+    platform::Timer* Timer1 = nullptr;       // the animation's ticks; interval 0 = stopped
+
+    // --- Control column, from the top. The slider rows (P23, P24, P21, P20)
+    // are walked through the table in app/slider_family.h.
+    platform::Panel* P22 = nullptr;      // spacer
+    platform::Panel* P23 = nullptr;      // slider 1
+    platform::Label* L2 = nullptr;       // caption of TB1
+    platform::Label* L7 = nullptr;       // position of TB1
+    platform::TrackBar* TB1 = nullptr;   // slider 1
+    platform::SpinButton* s13 = nullptr; // steps TB1
+    platform::Panel* P24 = nullptr;      // slider 2
+    platform::Label* L3 = nullptr;       // caption of TB2
+    platform::Label* L8 = nullptr;       // position of TB2
+    platform::TrackBar* TB2 = nullptr;   // slider 2
+    platform::SpinButton* s15 = nullptr; // steps TB2
+    platform::Panel* P21 = nullptr;      // slider 3
+    platform::Label* L9 = nullptr;       // caption of TB3
+    platform::Label* L10 = nullptr;      // position of TB3
+    platform::TrackBar* TB3 = nullptr;   // slider 3
+    platform::SpinButton* Rx3 = nullptr; // steps TB3
+    platform::Panel* P20 = nullptr;      // slider group of four rows
+    platform::Label* L11 = nullptr;      // caption of TB4
+    platform::Label* L12 = nullptr;      // position of TB4
+    platform::TrackBar* TB4 = nullptr;   // group slider 1
+    platform::SpinButton* Rx4 = nullptr; // steps TB4
+    platform::Label* L14 = nullptr;      // caption of TB6
+    platform::Label* L15 = nullptr;      // position of TB6
+    platform::TrackBar* TB6 = nullptr;   // group slider 2
+    platform::SpinButton* Rx5 = nullptr; // steps TB6
+    platform::Label* L17 = nullptr;      // caption of TB7
+    platform::Label* L18 = nullptr;      // position of TB7
+    platform::TrackBar* TB7 = nullptr;   // group slider 3
+    platform::SpinButton* Rx6 = nullptr; // steps TB7
+    platform::Label* tb8x = nullptr;     // caption of TB8
+    platform::Label* tb8y = nullptr;     // position of TB8, in degrees
+    platform::TrackBar* TB8 = nullptr;   // group slider 4
+    platform::SpinButton* Rx8 = nullptr; // steps TB8
+    platform::Panel* P25 = nullptr;      // input fields of other lessons
+    platform::Label* L4 = nullptr;       // caption of E1
+    platform::Label* L5 = nullptr;       // caption of E2
+    platform::Label* L19 = nullptr;      // caption of E3
+    platform::Label* L13 = nullptr;      // caption of E4
+    platform::Edit* E1 = nullptr;        // typed letters become capitals
+    platform::Edit* E2 = nullptr;
+    platform::Edit* E3 = nullptr;
+    platform::Edit* E4 = nullptr;
+    platform::Panel* P15 = nullptr;      // table switch
+    QCheckBox* CB7 = nullptr;            // "Tabelle anzeigen"
+    platform::Panel* P27 = nullptr;      // button D1
+    QPushButton* D1 = nullptr;           // "Darstellung": the guide grid over the picture
+    platform::Panel* P28 = nullptr;      // simulation
+    platform::SpinEdit* Rx1 = nullptr;   // delay between steps, milliseconds
+    platform::SpinEdit* rx2 = nullptr;   // step width, pixels
+    platform::Label* L6 = nullptr;       // "Verzögerung    Schrittweite"
+    QPushButton* D2 = nullptr;           // "Simulation" / "Stopp"
+    platform::Panel* P13 = nullptr;      // radio buttons
+    QRadioButton* r1 = nullptr;          // "waagerecht": S sweeps horizontally
+    QRadioButton* R2 = nullptr;          // "senkrecht": S sweeps vertically
+    QRadioButton* R3 = nullptr;          // R3 to r7: other lessons' choices, out of view
+    QRadioButton* R4 = nullptr;
+    QRadioButton* R5 = nullptr;
+    QRadioButton* R6 = nullptr;
+    QRadioButton* r7 = nullptr;          // "kepler-galileisch"
+    platform::Panel* P19 = nullptr;      // check boxes
+    QCheckBox* CB1 = nullptr;            // "Spiegellinien": mirror lines
+    QCheckBox* CB2 = nullptr;            // "2.Punktspiegelung": the second reflection in T
+    QCheckBox* CB3 = nullptr;            // "Verschiebung zeigen": the translation arrows
+    QCheckBox* CB4 = nullptr;            // CB4 to CB6: other lessons' options, out of view
+    QCheckBox* CB5 = nullptr;
+    QCheckBox* CB6 = nullptr;
+    platform::Panel* P29 = nullptr;      // results list
+    platform::Panel* P26 = nullptr;      // "Ergebnisse"
+    platform::Panel* P32 = nullptr;      // left margin
+    platform::Panel* P31 = nullptr;      // right margin
+    platform::ListBox* LB2 = nullptr;    // results of other lessons
+    platform::Panel* P30 = nullptr;      // description
+    platform::Panel* P16 = nullptr;      // "Beschreibung"
+    platform::Panel* P10 = nullptr;      // left margin
+    platform::Panel* P30Margin = nullptr; // the unnamed right margin of P30
+    QPlainTextEdit* M2 = nullptr;        // the description lines of the script
+
+    // --- Lifecycle (app/)
+    void FormCreate();  // configures the window before it is first shown
+    void FormShow();    // the first show: repaint, end of the configuration
+    void FormDestroy(); // frees the lists and the back buffer
+
+    // --- Lesson script (config/script_handlers.cpp)
+    void listeerstellen(); // collects the lesson titles of the script
+    void Neuwert();        // resize of P12: frame and figure reset, column configured, repaint
+
+    // --- Picture (geometry/darstellung_handlers.cpp)
+    void Darstellung(); // renders the scene, refills the table, shows the changed part
+
+    // --- Pointer (interaction/pointer_handlers.cpp), paint-box pixels
+    void PB1MD(Qt::MouseButton Button, int X, int Y); // press: add, pick or delete a point
+    void PB1MM(int X, int Y);                         // move: drag the picked point, or the hand cursor
+    void PB1MU(Qt::MouseButton Button, int X, int Y); // release: the drag ends
+
+    // --- Toggles and options (interaction/toggle_handlers.cpp)
+    void ksclick();  // SpeedButton1, S14: axes on or off
+    void miC();      // S16: fine grid on or off (turns the coarse grid off)
+    void S4C();      // S10: coarse grid on or off (turns the fine grid off)
+    void CB1Click(); // "Spiegellinien" ticked or unticked
+    void r1Click();  // a radio button became selected
+    void E1Change(); // E1 or E2 changed: nothing for this lesson
+
+    // --- Sliders (interaction/slider_handlers.cpp): each forwards to its
+    // row of the slider family.
+    void TB1C();  // TB1 moved
+    void TB2C();  // TB2 moved
+    void TB3C();  // TB3 moved
+    void TB4C();  // TB4 moved
+    void TB6C();  // TB6 moved
+    void TB7C();  // TB7 moved
+    void TB8C();  // TB8 moved
+    void S13C();  // s13 steps TB1
+    void S15C();  // s15 steps TB2
+    void S17C();  // Rx3 steps TB3
+    void S22C();  // Rx4 steps TB4
+    void S24C();  // Rx5 steps TB6
+    void S26C();  // Rx6 steps TB7
+    void Rx8BC(); // Rx8 steps TB8
+
+    // --- Guide grid (interaction/guide_grid_handlers.cpp)
+    void B1C();                                    // D1: the guide grid over the picture on the screen
+    void Button1Clickx(platform::Canvas& canvas); // draws that grid onto the canvas
+
+    // --- Simulation (interaction/simulation_handlers.cpp)
+    void S2C();         // D2: start or stop the animation
+    void Timer1Timer(); // one step of S
+    void Rx1C();        // the delay changed
+    void Rx2C();        // the step width changed
+
+    // --- Coordinate table (table/table_handlers.cpp)
+    void FillTable(const geometry::SceneResult& rendering); // the texts of the rendering just made
+    void B3Click();                                         // the grid's click: read the table back
+    void SG1DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect); // a data cell's look
+    void CB7Click();                                        // "Tabelle anzeigen" ticked or unticked
+    void D3Click();                                         // "Tabelle kopieren"
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateFrame();
+    void CreateTopBar();
+    void CreateDrawingArea();
+    void CreateColumn();
+    void CreateSliderPanels();
+    void CreateOptionPanels();
+    void CreateListPanels();
+    void BindEvents();
+    void BindOptionEvents();
+    // The shared steps of the slider and spin button handlers.
+    void SliderChanged(SliderId which);
+    void StepSlider(SliderId which);
+    // The paint box changed size: render again once control returns to the
+    // event loop, as the old toolkit repainted an invalidated paint box.
+    void RequestRepaint();
+
+    bool repaintRequested_ = false;
+    bool shownOnce_ = false;
+    // The border is fixed: only maximising lays the window out anew.
+    platform::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
+};
+
+// The application's one window, as the layout names the instance. Nothing
+// reads it: every handler reaches the window as `this`. It is kept on
+// purpose, as the name under which a debugger finds the window.
+extern TFInter* FInter;
