@@ -63,9 +63,9 @@ Elapsed RunEventLoop()
 
 void RunEmptyHandler(Count& count)
 {
-    platform::Timer timer;
+    widgets::Timer timer;
     long long ticks = 0;
-    QObject::connect(&timer, &platform::Timer::tick, [&ticks] { ++ticks; });
+    QObject::connect(&timer, &widgets::Timer::tick, [&ticks] { ++ticks; });
     timer.setInterval(DelayMilliseconds);
     const Elapsed elapsed = RunEventLoop();
     timer.setInterval(0);

@@ -61,7 +61,7 @@ bool SizeDrawingArea(TFInter& window, QSize drawingArea)
 {
     window.show();
     const QSize around = window.P5->size() - window.P12->size();
-    platform::SetBounds(window.P5, QRect(QPoint(0, 0), drawingArea + around));
+    widgets::SetBounds(window.P5, QRect(QPoint(0, 0), drawingArea + around));
     return window.P12->size() == drawingArea;
 }
 

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <vector>
 
-namespace platform {
+namespace canvas {
 
 namespace {
 
@@ -160,4 +160,4 @@ QSize Canvas::textExtent(const QString& text) const
     return {int(std::ceil(cell.width() / scale_)), int(std::ceil(cell.height() / scale_))};
 }
 
-} // namespace platform
+} // namespace canvas

@@ -9,7 +9,7 @@
 
 #include <span>
 
-namespace platform {
+namespace canvas {
 
 enum class PenStyle { Solid, Dotted };
 enum class BrushStyle { Solid, Clear };
@@ -123,4 +123,4 @@ private:
     TileSet* written_ = nullptr;
 };
 
-} // namespace platform
+} // namespace canvas

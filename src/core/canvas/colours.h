@@ -3,7 +3,7 @@
 #include <QRgb>
 
 // The colours of the picture, as opaque 32-bit pixels.
-namespace platform::colour {
+namespace canvas::colour {
 
 constexpr QRgb Black = 0xFF000000;
 constexpr QRgb White = 0xFFFFFFFF;
@@ -15,4 +15,4 @@ constexpr QRgb Silver = 0xFFC0C0C0;
 constexpr QRgb PaleCyan = 0xFFC0FFFF;  // the fine grid
 constexpr QRgb LightCyan = 0xFF80FFFF; // every fifth fine line
 
-} // namespace platform::colour
+} // namespace canvas::colour

@@ -3,7 +3,7 @@
 #include <map>
 #include <tuple>
 
-namespace platform {
+namespace canvas {
 
 namespace {
 
@@ -64,4 +64,4 @@ const ShapeMask& EllipseRingMask(int width, int height, int thickness)
     return found->second;
 }
 
-} // namespace platform
+} // namespace canvas

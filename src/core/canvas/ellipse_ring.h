@@ -2,7 +2,7 @@
 
 #include "canvas/shape_mask.h"
 
-namespace platform {
+namespace canvas {
 
 // The ellipse of a width x height box with an outline `thickness` pixels
 // wide, for shapes drawn at a device pixel ratio above 1: the outline is
@@ -11,4 +11,4 @@ namespace platform {
 // User-interface thread only.
 const ShapeMask& EllipseRingMask(int width, int height, int thickness);
 
-} // namespace platform
+} // namespace canvas

@@ -14,7 +14,7 @@
 // Writing lines, boxes, polygons, stamps and text coverage straight into the
 // scan lines of a 32-bit image. Everything outside the image is clipped;
 // coordinates may lie far outside it.
-namespace platform::raster {
+namespace canvas::raster {
 
 // The image drawn into, and the tiles to mark where it is written (may be
 // null).
@@ -70,4 +70,4 @@ void Stamp(Target target, int left, int top, const ShapeMask& mask, QRgb pen, st
 // pixel; coverage pixel (0, 0) lands on (left, top).
 void Blend(Target target, int left, int top, const QImage& coverage, QRgb colour);
 
-} // namespace platform::raster
+} // namespace canvas::raster

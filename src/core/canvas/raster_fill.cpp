@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-namespace platform::raster {
+namespace canvas::raster {
 
 namespace {
 
@@ -149,4 +149,4 @@ void Blend(Target target, int left, int top, const QImage& coverage, QRgb colour
     }
 }
 
-} // namespace platform::raster
+} // namespace canvas::raster

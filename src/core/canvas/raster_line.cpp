@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace platform::raster {
+namespace canvas::raster {
 
 namespace {
 
@@ -190,4 +190,4 @@ void Line(Target target, int x1, int y1, int x2, int y2, const LinePen& pen)
     }
 }
 
-} // namespace platform::raster
+} // namespace canvas::raster

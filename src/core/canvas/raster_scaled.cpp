@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-namespace platform::raster {
+namespace canvas::raster {
 
 namespace {
 
@@ -168,4 +168,4 @@ void ThickLine(Target target, int x1, int y1, int x2, int y2, int width, const L
     }
 }
 
-} // namespace platform::raster
+} // namespace canvas::raster

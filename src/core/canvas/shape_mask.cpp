@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-namespace platform {
+namespace canvas {
 
 namespace {
 
@@ -126,4 +126,4 @@ const ShapeMask& EllipseMask(int width, int height)
     return found->second;
 }
 
-} // namespace platform
+} // namespace canvas

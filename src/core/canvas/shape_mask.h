@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace platform {
+namespace canvas {
 
 // Which pixels of a shape the pen and the brush colour, worked out once per
 // size and stamped wherever the shape is drawn.
@@ -29,4 +29,4 @@ constexpr int MaxEllipseSide = 32767;
 // mask returned stays valid until the next call. User-interface thread only.
 const ShapeMask& EllipseMask(int width, int height);
 
-} // namespace platform
+} // namespace canvas

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace platform::raster {
+namespace canvas::raster {
 
 // Direct access to the pixels of a 32-bit image, marking the tiles of what
 // is written when the writer keeps a tile set. Callers clip before writing.
@@ -48,4 +48,4 @@ private:
     TileSet* written_;
 };
 
-} // namespace platform::raster
+} // namespace canvas::raster

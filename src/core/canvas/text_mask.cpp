@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-namespace platform {
+namespace canvas {
 
 namespace {
 
@@ -101,4 +101,4 @@ const TextMask& TextMaskFor(const CanvasFont& font, const QString& text, double 
     return *found;
 }
 
-} // namespace platform
+} // namespace canvas

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QSize>
 
-namespace platform {
+namespace canvas {
 
 // A text drawn once by QPainter as coverage (0 to 255 per pixel) and kept,
 // so that texts repeated in every rendering cost a blend, not a layout.
@@ -27,4 +27,4 @@ QFont QtFont(const CanvasFont& font, double scale = 1.0);
 // User-interface thread only.
 const TextMask& TextMaskFor(const CanvasFont& font, const QString& text, double scale = 1.0);
 
-} // namespace platform
+} // namespace canvas

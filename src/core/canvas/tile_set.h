@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-namespace platform {
+namespace canvas {
 
 // Which 32 x 32 tiles of an image were written. A drawing's lines are thin
 // and far apart, so the tiles they touch hold far fewer pixels than the box
@@ -81,4 +81,4 @@ private:
     std::vector<uint8_t> marked_;
 };
 
-} // namespace platform
+} // namespace canvas

@@ -23,7 +23,7 @@ bool EndsBlock(const QString& line)
 }
 } // namespace
 
-ScriptReader::ScriptReader(const platform::StringList& lines, int32_t& position)
+ScriptReader::ScriptReader(const config::StringList& lines, int32_t& position)
     : lines_(lines), position_(position)
 {
 }

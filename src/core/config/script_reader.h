@@ -5,22 +5,20 @@
 #include <cstdint>
 #include <functional>
 
-namespace platform {
-class StringList;
-}
-
 namespace config {
+
+class StringList;
 
 // The header line of the section for lesson `topic`: "[" and the number.
 QString SectionHeader(int32_t topic);
 
 // Reads the script line by line from `position`, which it advances. Reading
-// past the last line throws platform::ListIndexError and leaves `position`
+// past the last line throws config::ListIndexError and leaves `position`
 // where it was. Only a line read as a number becomes the current line, the
 // one the command names are compared with.
 class ScriptReader {
 public:
-    ScriptReader(const platform::StringList& lines, int32_t& position);
+    ScriptReader(const config::StringList& lines, int32_t& position);
 
     // The next line as it stands; the current line stays.
     QString readText();
@@ -37,7 +35,7 @@ public:
     void readBlock(const std::function<void(const QString&)>& take);
 
 private:
-    const platform::StringList& lines_;
+    const config::StringList& lines_;
     int32_t& position_;
     QString current_;
 };

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace config {
 
 namespace {
 std::string IndexMessage(int index)
@@ -68,4 +68,4 @@ int StringList::indexOf(const QString& line) const
     return -1;
 }
 
-} // namespace platform
+} // namespace config

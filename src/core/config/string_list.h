@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace platform {
+namespace config {
 
 // Thrown when a line beyond the last one (or before the first) is read.
 // The lesson interpreter relies on it to stop reading a broken script.
@@ -50,4 +50,4 @@ private:
     bool sorted_ = false;
 };
 
-} // namespace platform
+} // namespace config

@@ -6,14 +6,14 @@
 
 namespace geometry {
 
-void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec)
+void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec)
 {
-    canvas.setBrushColour(platform::colour::White);
-    canvas.setPenColour(platform::colour::Black);
-    canvas.setPenStyle(platform::PenStyle::Solid);
+    canvas.setBrushColour(canvas::colour::White);
+    canvas.setPenColour(canvas::colour::Black);
+    canvas.setPenStyle(canvas::PenStyle::Solid);
     // The outline of this rectangle falls just outside the panel.
     canvas.rectangle(-1, -1, spec.frame.panelWidth + 1, spec.frame.panelHeight + 1);
-    canvas.setFont(platform::CanvasFont{});
+    canvas.setFont(canvas::CanvasFont{});
     if (spec.layers.coarseGrid) {
         DrawCoarseGrid(canvas, spec.frame);
     }
@@ -28,7 +28,7 @@ void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec)
 namespace {
 
 // The tiles of `image` taken from `background`, an image of the same size.
-void PutBack(QImage& image, const QImage& background, const platform::TileSet& tiles)
+void PutBack(QImage& image, const QImage& background, const canvas::TileSet& tiles)
 {
     const qsizetype rowBytes = image.bytesPerLine();
     uchar* to = image.bits();
@@ -45,7 +45,7 @@ void PutBack(QImage& image, const QImage& background, const platform::TileSet& t
 
 } // namespace
 
-void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
+void BackgroundCache::lay(canvas::Canvas& canvas, const BackgroundSpec& spec)
 {
     QImage& image = canvas.image();
     Q_ASSERT(canvas.scale() == spec.devicePixelRatio);
@@ -75,7 +75,7 @@ void BackgroundCache::lay(platform::Canvas& canvas, const BackgroundSpec& spec)
     canvas.setWrittenTiles(&drawnInto_);
 }
 
-void BackgroundCache::finish(platform::Canvas& canvas)
+void BackgroundCache::finish(canvas::Canvas& canvas)
 {
     canvas.setWrittenTiles(nullptr);
     if (!changedWhole_) {

@@ -32,7 +32,7 @@ struct BackgroundSpec {
 // Paints the whole panel white, sets up the pen (black, width 1, solid),
 // brush and font ("Verdana", 10 points, black) a rendering starts from, and
 // draws the grids and the axes that are shown, coarse grid first.
-void DrawBackground(platform::Canvas& canvas, const BackgroundSpec& spec);
+void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec);
 
 // The background of the last rendering, kept so that the next one with the
 // same spec need not draw hundreds of grid lines and numbers again. While
@@ -46,9 +46,9 @@ public:
     // state on an image of the panel's size at the device pixel ratio that
     // `spec` names, and starts marking the tiles the rest of the rendering
     // draws into; all of it must be drawn through this canvas.
-    void lay(platform::Canvas& canvas, const BackgroundSpec& spec);
+    void lay(canvas::Canvas& canvas, const BackgroundSpec& spec);
     // The rendering is complete; stops marking.
-    void finish(platform::Canvas& canvas);
+    void finish(canvas::Canvas& canvas);
     // The image was written outside a rendering: the next rendering cannot
     // tell where, and copies the whole background instead.
     void invalidate() { imageHoldsLastRendering_ = false; }
@@ -62,11 +62,11 @@ public:
 private:
     std::optional<BackgroundSpec> spec_;
     QImage pixels_;
-    platform::CanvasState stateAfter_;
-    platform::TileSet drawnInto_; // where the last rendering drew over the background
+    canvas::CanvasState stateAfter_;
+    canvas::TileSet drawnInto_; // where the last rendering drew over the background
     QRect image_;                 // the image of the last rendering
     bool changedWhole_ = true;
-    platform::TileSet changedTiles_;
+    canvas::TileSet changedTiles_;
     bool imageHoldsLastRendering_ = false;
 };
 

@@ -18,7 +18,7 @@ void MarkSet(const RenderContext& context, int32_t count, QRgb fill, void (*mark
         const StoredPoint at = points[size_t(i)];
         context.canvas.setBrushColour(fill);
         mark(context, i);
-        context.canvas.setBrushColour(platform::colour::White);
+        context.canvas.setBrushColour(canvas::colour::White);
         DrawLabel(context, {at.x + 4, at.y + 4}, label(i));
     }
 }
@@ -26,9 +26,9 @@ void MarkSet(const RenderContext& context, int32_t count, QRgb fill, void (*mark
 void MarkCentre(const RenderContext& context, int entry)
 {
     const StoredPoint centre = context.table[size_t(entry)];
-    context.canvas.setBrushColour(platform::colour::Yellow);
+    context.canvas.setBrushColour(canvas::colour::Yellow);
     DrawMarker(context.canvas, ToPaint(centre, context.ShiftX()));
-    context.canvas.setBrushColour(platform::colour::White);
+    context.canvas.setBrushColour(canvas::colour::White);
     DrawLabel(context, {centre.x + 4, centre.y + 4}, PointLabel(entry));
 }
 
@@ -76,11 +76,11 @@ void DrawOutlines(const RenderContext& context, int32_t count)
 // that the two reflections make together.
 void DrawTranslation(const RenderContext& context, int32_t count)
 {
-    context.canvas.setPenColour(platform::colour::Red);
+    context.canvas.setPenColour(canvas::colour::Red);
     for (int i = 1; i <= count; ++i) {
         ShiftedArrow(context, context.table[size_t(i)], context.images.SecondImagePoints[size_t(i)]);
     }
-    context.canvas.setPenColour(platform::colour::Black);
+    context.canvas.setPenColour(canvas::colour::Black);
 }
 
 // The user points as a set numbered like the images.
@@ -114,14 +114,14 @@ void DrawFigure(const RenderContext& context, int32_t pointCount)
     DrawMirrorLines(context, pointCount);
     DrawOutlines(context, pointCount);
     if (options.secondReflection) {
-        MarkSet(context, pointCount, platform::colour::Blue, MarkSecondImage, context.images.SecondImagePoints,
+        MarkSet(context, pointCount, canvas::colour::Blue, MarkSecondImage, context.images.SecondImagePoints,
                 SecondImageLabel);
     }
-    MarkSet(context, pointCount, platform::colour::Green, MarkImage, context.images.ImagePoints, ImageLabel);
+    MarkSet(context, pointCount, canvas::colour::Green, MarkImage, context.images.ImagePoints, ImageLabel);
     if (options.secondReflection && options.showTranslation && pointCount > 0) {
         DrawTranslation(context, pointCount);
     }
-    MarkSet(context, pointCount, platform::colour::Red, MarkPoint, UserPoints(context.table), PointLabel);
+    MarkSet(context, pointCount, canvas::colour::Red, MarkPoint, UserPoints(context.table), PointLabel);
     MarkCentre(context, IndexS);
     if (options.secondReflection) {
         MarkCentre(context, IndexT);

@@ -11,14 +11,14 @@ namespace {
 constexpr int32_t CoarseStep = 50;
 constexpr int32_t FineStep = 10;
 
-void Columns(platform::Canvas& canvas, const SceneFrame& frame, int32_t step)
+void Columns(canvas::Canvas& canvas, const SceneFrame& frame, int32_t step)
 {
     for (const int32_t x : GridLines(GridPhase(frame.Origin), step, frame.paintWidth)) {
         DrawLine(canvas, {x, 1}, {x, frame.paintHeight});
     }
 }
 
-void Rows(platform::Canvas& canvas, const SceneFrame& frame, int32_t step)
+void Rows(canvas::Canvas& canvas, const SceneFrame& frame, int32_t step)
 {
     for (const int32_t y : GridLines(GridPhase(frame.Origin), step, frame.paintHeight)) {
         DrawLine(canvas, {1, y}, {frame.paintWidth, y});
@@ -32,43 +32,43 @@ PaintPoint At(QPoint p)
 
 } // namespace
 
-void DrawCoarseGrid(platform::Canvas& canvas, const SceneFrame& frame)
+void DrawCoarseGrid(canvas::Canvas& canvas, const SceneFrame& frame)
 {
-    canvas.setPenColour(platform::colour::Silver);
-    canvas.setPenStyle(platform::PenStyle::Dotted);
+    canvas.setPenColour(canvas::colour::Silver);
+    canvas.setPenStyle(canvas::PenStyle::Dotted);
     Columns(canvas, frame, CoarseStep);
     Rows(canvas, frame, CoarseStep);
-    canvas.setPenStyle(platform::PenStyle::Solid);
-    canvas.setPenColour(platform::colour::Black);
+    canvas.setPenStyle(canvas::PenStyle::Solid);
+    canvas.setPenColour(canvas::colour::Black);
 }
 
-void DrawFineGrid(platform::Canvas& canvas, const SceneFrame& frame)
+void DrawFineGrid(canvas::Canvas& canvas, const SceneFrame& frame)
 {
-    canvas.setPenColour(platform::colour::PaleCyan);
+    canvas.setPenColour(canvas::colour::PaleCyan);
     Columns(canvas, frame, FineStep);
-    canvas.setPenColour(platform::colour::LightCyan);
+    canvas.setPenColour(canvas::colour::LightCyan);
     Columns(canvas, frame, CoarseStep);
-    canvas.setPenColour(platform::colour::PaleCyan);
+    canvas.setPenColour(canvas::colour::PaleCyan);
     Rows(canvas, frame, FineStep);
-    canvas.setPenColour(platform::colour::LightCyan);
+    canvas.setPenColour(canvas::colour::LightCyan);
     Rows(canvas, frame, CoarseStep);
-    canvas.setPenColour(platform::colour::Black);
+    canvas.setPenColour(canvas::colour::Black);
 }
 
-void DrawAxes(platform::Canvas& canvas, const SceneFrame& frame)
+void DrawAxes(canvas::Canvas& canvas, const SceneFrame& frame)
 {
     const int32_t width = frame.paintWidth;
     const int32_t height = frame.paintHeight;
-    canvas.setPenColour(platform::colour::Black);
+    canvas.setPenColour(canvas::colour::Black);
     DrawArrow(canvas, {10, frame.Origin}, {width - 20, frame.Origin});
     canvas.textOut(width - 30, frame.Origin - 25, QStringLiteral("x"));
     DrawTicks(canvas, frame);
     DrawArrow(canvas, {frame.AxisX, height - 20}, {frame.AxisX, 20});
     canvas.textOut(frame.AxisX - 15, 10, QStringLiteral("y"));
-    canvas.setPenColour(platform::colour::Black);
+    canvas.setPenColour(canvas::colour::Black);
 }
 
-void DrawTicks(platform::Canvas& canvas, const SceneFrame& frame)
+void DrawTicks(canvas::Canvas& canvas, const SceneFrame& frame)
 {
     const auto ticks = AxisTicks(frame.panelWidth, frame.panelHeight, frame.Origin, frame.AxisX);
     for (const Tick& tick : ticks) {

@@ -13,18 +13,18 @@ constexpr int32_t MarkerRadius = 4;
 
 void ShiftedMarker(const RenderContext& context, StoredPoint at)
 {
-    context.canvas.setPenColour(platform::colour::Black);
+    context.canvas.setPenColour(canvas::colour::Black);
     DrawMarker(context.canvas, ToPaint(at, context.ShiftX()));
 }
 
 } // namespace
 
-void DrawLine(platform::Canvas& canvas, PaintPoint from, PaintPoint to)
+void DrawLine(canvas::Canvas& canvas, PaintPoint from, PaintPoint to)
 {
     canvas.line(from.x, from.y, to.x, to.y);
 }
 
-void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to)
+void DrawArrow(canvas::Canvas& canvas, PaintPoint from, PaintPoint to)
 {
     DrawLine(canvas, from, to);
     const auto head = ArrowHeadFor({from.x, from.y}, {to.x, to.y});
@@ -34,15 +34,15 @@ void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to)
     canvas.setBrushColour(canvas.penColour());
     const std::array corners{head->firstWing, head->tip, head->secondWing};
     canvas.polygon(corners);
-    canvas.setBrushStyle(platform::BrushStyle::Clear);
+    canvas.setBrushStyle(canvas::BrushStyle::Clear);
 }
 
-void DrawNumber(platform::Canvas& canvas, PaintPoint at, int32_t n)
+void DrawNumber(canvas::Canvas& canvas, PaintPoint at, int32_t n)
 {
     canvas.textOut(at.x, at.y, QString::number(n));
 }
 
-void DrawMarker(platform::Canvas& canvas, PaintPoint centre)
+void DrawMarker(canvas::Canvas& canvas, PaintPoint centre)
 {
     canvas.ellipse(centre.x - MarkerRadius, centre.y - MarkerRadius, centre.x + MarkerRadius + 1,
                    centre.y + MarkerRadius + 1);
@@ -61,19 +61,19 @@ void DrawLabel(const RenderContext& context, StoredPoint at, const QString& text
 
 void DrawPointEdge(const RenderContext& context, int i, int j)
 {
-    context.canvas.setPenColour(platform::colour::Black);
+    context.canvas.setPenColour(canvas::colour::Black);
     DrawShiftedLine(context, context.table[size_t(i)], context.table[size_t(j)]);
 }
 
 void DrawImageEdge(const RenderContext& context, int i, int j)
 {
-    context.canvas.setPenColour(platform::colour::Blue);
+    context.canvas.setPenColour(canvas::colour::Blue);
     DrawShiftedLine(context, context.images.ImagePoints[size_t(i)], context.images.ImagePoints[size_t(j)]);
 }
 
 void DrawSecondImageEdge(const RenderContext& context, int i, int j)
 {
-    context.canvas.setPenColour(platform::colour::Blue);
+    context.canvas.setPenColour(canvas::colour::Blue);
     DrawShiftedLine(context, context.images.SecondImagePoints[size_t(i)],
                     context.images.SecondImagePoints[size_t(j)]);
 }

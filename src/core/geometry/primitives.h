@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-namespace platform {
+namespace canvas {
 class Canvas;
 }
 
@@ -19,19 +19,19 @@ class Canvas;
 namespace geometry {
 
 // A line with the current pen, up to, not including, `to`.
-void DrawLine(platform::Canvas& canvas, PaintPoint from, PaintPoint to);
+void DrawLine(canvas::Canvas& canvas, PaintPoint from, PaintPoint to);
 
 // A shaft from `from` to `to` and a head filled in the pen colour at `to`.
 // Leaves the brush clear; with coinciding ends there is no head and the
 // brush is left alone.
-void DrawArrow(platform::Canvas& canvas, PaintPoint from, PaintPoint to);
+void DrawArrow(canvas::Canvas& canvas, PaintPoint from, PaintPoint to);
 
 // The decimal text of n with its cell's top-left corner at `at`.
-void DrawNumber(platform::Canvas& canvas, PaintPoint at, int32_t n);
+void DrawNumber(canvas::Canvas& canvas, PaintPoint at, int32_t n);
 
 // A circle 9 pixels across centred on `centre`, with the current pen and
 // brush.
-void DrawMarker(platform::Canvas& canvas, PaintPoint centre);
+void DrawMarker(canvas::Canvas& canvas, PaintPoint centre);
 
 // A line between two stored points.
 void DrawShiftedLine(const RenderContext& context, StoredPoint from, StoredPoint to);

@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-namespace platform {
+namespace canvas {
 class Canvas;
 }
 
@@ -45,7 +45,7 @@ struct FigureImages {
 // What every drawing operation of one rendering reads; nothing in it is
 // written while drawing. It lives for that one rendering.
 struct RenderContext {
-    platform::Canvas& canvas; // the surface drawn on
+    canvas::Canvas& canvas; // the surface drawn on
     SceneFrame frame;
     FigureOptions options;
     const PointTable& table;    // the point table being drawn

@@ -35,7 +35,7 @@ QRect PaintBoxArea(const QRect& device, double ratio, QSize panel)
 // rectangles stay apart in paint-box pixels too.
 bool TilesFitPaintBoxPixels(double ratio)
 {
-    const double units = platform::TileSet::TileSide / ratio;
+    const double units = canvas::TileSet::TileSide / ratio;
     return units == std::floor(units);
 }
 
@@ -67,7 +67,7 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
         backBuffer_ = QImage(size, QImage::Format_RGB32);
         backBuffer_.setDevicePixelRatio(ratio);
     }
-    platform::Canvas canvas(backBuffer_);
+    canvas::Canvas canvas(backBuffer_);
     Result result;
     result.scene = Darstellungx(canvas, inputs, background_);
     const std::vector<QRect> device = background_.changedRects();

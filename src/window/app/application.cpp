@@ -41,9 +41,9 @@ void CentreOnScreen(QWidget& window)
     if (screen == nullptr) {
         return;
     }
-    platform::RequestFixedBorderWithMaximize(&window);
-    const QMargins frame = platform::AskFrameExtents(&window).value_or(QMargins());
-    const QPoint client = platform::CentredClientPosition(screen->availableGeometry(), window.size(), frame);
+    widgets::RequestFixedBorderWithMaximize(&window);
+    const QMargins frame = widgets::AskFrameExtents(&window).value_or(QMargins());
+    const QPoint client = widgets::CentredClientPosition(screen->availableGeometry(), window.size(), frame);
     // move() places the frame as far as Qt knows it, which may be not at all
     // before the window is first shown.
     window.move(client - (window.geometry().topLeft() - window.frameGeometry().topLeft()));

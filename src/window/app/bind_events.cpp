@@ -22,10 +22,10 @@
 namespace {
 // Both arrows of a spin button run one handler, which asks the button which
 // part is held.
-void BindSpin(platform::SpinButton* spin, TFInter* window, void (TFInter::*handler)())
+void BindSpin(widgets::SpinButton* spin, TFInter* window, void (TFInter::*handler)())
 {
-    QObject::connect(spin, &platform::SpinButton::topClick, window, handler);
-    QObject::connect(spin, &platform::SpinButton::bottomClick, window, handler);
+    QObject::connect(spin, &widgets::SpinButton::topClick, window, handler);
+    QObject::connect(spin, &widgets::SpinButton::bottomClick, window, handler);
 }
 
 // A check box's click event follows its tick, whether the user or the
@@ -39,15 +39,15 @@ void BindCheck(QCheckBox* box, TFInter* window, void (TFInter::*handler)())
 void TFInter::BindEvents()
 {
     // A new size of the drawing panel (maximise, restore) resets the frame and the figure.
-    connect(P12, &platform::Panel::resized, this, &TFInter::Neuwert);
+    connect(P12, &widgets::Panel::resized, this, &TFInter::Neuwert);
     // The table panel shown or hidden: only the paint box's height changed.
-    connect(PaintBox1, &platform::PaintBox::resized, this, &TFInter::RequestRepaint);
+    connect(PaintBox1, &widgets::PaintBox::resized, this, &TFInter::RequestRepaint);
     // The window went to a screen that scales otherwise: draw for its pixels.
-    connect(PaintBox1, &platform::PaintBox::ratioChanged, this, &TFInter::RequestRepaint);
+    connect(PaintBox1, &widgets::PaintBox::ratioChanged, this, &TFInter::RequestRepaint);
     // Pressing adds, picks or deletes a point; moving drags it; releasing drops it.
-    connect(PaintBox1, &platform::PaintBox::mouseDown, this, &TFInter::PB1MD);
-    connect(PaintBox1, &platform::PaintBox::mouseMove, this, &TFInter::PB1MM);
-    connect(PaintBox1, &platform::PaintBox::mouseUp, this, &TFInter::PB1MU);
+    connect(PaintBox1, &widgets::PaintBox::mouseDown, this, &TFInter::PB1MD);
+    connect(PaintBox1, &widgets::PaintBox::mouseMove, this, &TFInter::PB1MM);
+    connect(PaintBox1, &widgets::PaintBox::mouseUp, this, &TFInter::PB1MU);
     // The hidden combo boxes of other lessons only repaint.
     connect(Co2, &QComboBox::currentTextChanged, this, &TFInter::Darstellung);
     connect(Co3, &QComboBox::currentTextChanged, this, &TFInter::Darstellung);
@@ -59,13 +59,13 @@ void TFInter::BindEvents()
     connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
 
     // The animation: a tick moves S; D2 starts and stops; Rx1 is the delay, rx2 the step width.
-    connect(Timer1, &platform::Timer::tick, this, &TFInter::Timer1Timer);
+    connect(Timer1, &widgets::Timer::tick, this, &TFInter::Timer1Timer);
     connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
-    connect(Rx1, &platform::SpinEdit::changed, this, &TFInter::Rx1C);
-    connect(rx2, &platform::SpinEdit::changed, this, &TFInter::Rx2C);
+    connect(Rx1, &widgets::SpinEdit::changed, this, &TFInter::Rx1C);
+    connect(rx2, &widgets::SpinEdit::changed, this, &TFInter::Rx2C);
 
     // The coordinate table: a click or a move of the current cell reads it back.
-    connect(SG1, &platform::StringGrid::clicked, this, &TFInter::B3Click);
+    connect(SG1, &widgets::StringGrid::clicked, this, &TFInter::B3Click);
     // Each data cell is drawn by the program over the grid's standard drawing.
     SG1->setDrawCell([this](QPainter& painter, int col, int row, const QRect& rect) {
         SG1DrawCell(painter, col, row, rect);
@@ -97,7 +97,7 @@ void TFInter::BindOptionEvents()
     }
     // Each slider reports its moves, and its spin button steps it by one.
     for (const SliderMembers& row : SliderFamily()) {
-        connect(this->*row.slider, &platform::TrackBar::changed, this, row.changed);
+        connect(this->*row.slider, &widgets::TrackBar::changed, this, row.changed);
         BindSpin(this->*row.spin, this, row.stepped);
     }
     // The edits of other lessons carry nothing here.

@@ -21,12 +21,12 @@ using layout::MakePanel;
 using layout::PanelGrey;
 using layout::Place;
 using layout::Verdana;
-using platform::Align;
+using widgets::Align;
 
 namespace {
 constexpr int ColumnWidth = 175;
 
-platform::Panel* ColumnPanel(QWidget* parent, const char* name, int height, int tab)
+widgets::Panel* ColumnPanel(QWidget* parent, const char* name, int height, int tab)
 {
     return MakePanel(parent, name, Align::Top, QRect(0, 0, ColumnWidth, height), PanelGrey, tab);
 }
@@ -38,13 +38,13 @@ void MakeSliderRow(TFInter& w, const SliderMembers& row)
     QWidget* panel = w.*row.panel;
     w.*row.caption = MakeLabel(panel, row.captionName, 16, row.top + 2);
     w.*row.valueLabel = MakeLabel(panel, row.valueLabelName, 112, row.top + 2);
-    w.*row.slider = Place(new platform::TrackBar(panel), row.sliderName, QRect(12, row.top + 16, 128, 30), row.tab);
-    w.*row.spin = Place(new platform::SpinButton(panel), row.spinName, QRect(140, row.top + 18, 20, 20));
+    w.*row.slider = Place(new widgets::TrackBar(panel), row.sliderName, QRect(12, row.top + 16, 128, 30), row.tab);
+    w.*row.spin = Place(new widgets::SpinButton(panel), row.spinName, QRect(140, row.top + 18, 20, 20));
 }
 
-platform::Edit* MakeEdit(QWidget* parent, const char* name, const QRect& bounds, int tab)
+widgets::Edit* MakeEdit(QWidget* parent, const char* name, const QRect& bounds, int tab)
 {
-    auto* edit = Place(new platform::Edit(parent), name, bounds, tab);
+    auto* edit = Place(new widgets::Edit(parent), name, bounds, tab);
     layout::SetBaseColour(edit, Qt::white);
     return edit;
 }
@@ -76,7 +76,7 @@ void TFInter::CreateSliderPanels()
     P24 = ColumnPanel(P17, "P24", 48, 2);
     P21 = ColumnPanel(P17, "P21", 48, 3);
     P20 = ColumnPanel(P17, "P20", 201, 4);
-    for (platform::Panel* panel : {P23, P24, P21, P20}) {
+    for (widgets::Panel* panel : {P23, P24, P21, P20}) {
         panel->setFont(Verdana(12));
     }
     for (const SliderMembers& row : SliderFamily()) {
@@ -113,8 +113,8 @@ void TFInter::CreateOptionPanels()
 
     P28 = ColumnPanel(P17, "P28", 80, 8);
     P28->setFont(Verdana(12));
-    Rx1 = Place(new platform::SpinEdit(1, 50, 1, P28), "Rx1", QRect(24, 8, 40, 19), 0);
-    rx2 = Place(new platform::SpinEdit(0, 20, 1, P28), "rx2", QRect(104, 8, 40, 19), 1);
+    Rx1 = Place(new widgets::SpinEdit(1, 50, 1, P28), "Rx1", QRect(24, 8, 40, 19), 0);
+    rx2 = Place(new widgets::SpinEdit(0, 20, 1, P28), "rx2", QRect(104, 8, 40, 19), 1);
     layout::SetBaseColour(Rx1, PanelGrey);
     layout::SetBaseColour(rx2, PanelGrey);
     L6 = MakeLabel(P28, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"));
@@ -150,8 +150,8 @@ void TFInter::CreateListPanels()
     P26->setCaption(QStringLiteral("Ergebnisse"));
     P32 = MakePanel(P29, "P32", Align::Left, QRect(0, 20, 8, 0), PanelGrey, 1);
     P31 = MakePanel(P29, "P31", Align::Right, QRect(167, 20, 8, 0), PanelGrey, 2);
-    LB2 = Place(new platform::ListBox(P29), "LB2", QRect(8, 20, 159, 0), 0);
-    platform::SetAlign(LB2, Align::Client);
+    LB2 = Place(new widgets::ListBox(P29), "LB2", QRect(8, 20, 159, 0), 0);
+    widgets::SetAlign(LB2, Align::Client);
     LB2->setFont(Verdana(12));
     LB2->setFrameShape(QFrame::NoFrame);
     LB2->setItemHeight(14);
@@ -167,7 +167,7 @@ void TFInter::CreateListPanels()
     P10 = MakePanel(P30, "P10", Align::Left, QRect(0, 24, 7, 176), PanelGrey, 1);
     P30Margin = MakePanel(P30, "", Align::Right, QRect(167, 24, 8, 176), PanelGrey, 3);
     M2 = Place(new QPlainTextEdit(P30), "M2", QRect(7, 24, 160, 176), 0);
-    platform::SetAlign(M2, Align::Client);
+    widgets::SetAlign(M2, Align::Client);
     M2->setReadOnly(true);
     M2->setFrameShape(QFrame::NoFrame);
     M2->setFont(Verdana(11));

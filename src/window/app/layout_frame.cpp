@@ -21,7 +21,7 @@ using layout::MakePanel;
 using layout::PanelGrey;
 using layout::Place;
 using layout::Verdana;
-using platform::Align;
+using widgets::Align;
 
 namespace {
 const QColor White(255, 255, 255);
@@ -30,7 +30,7 @@ QToolButton* MakeToolButton(QWidget* parent, const char* name, const QRect& boun
 {
     auto* button = Place(new QToolButton(parent), name, bounds);
     button->setAutoRaise(true);
-    button->setIcon(platform::TransparentGlyph(glyph));
+    button->setIcon(widgets::TransparentGlyph(glyph));
     button->setIconSize(glyph.size());
     button->setFocusPolicy(Qt::NoFocus);
     return button;
@@ -94,20 +94,20 @@ void TFInter::CreateTopBar()
     I5 = Place(new QLabel(P14), "I5", QRect(80, -79, 105, 105));
     I5->hide();
 
-    SpeedButton1 = MakeToolButton(P14, "SpeedButton1", QRect(929, 2, 24, 24), platform::AxesGlyph());
-    S16 = MakeToolButton(P14, "S16", QRect(952, 2, 24, 24), platform::FineGridGlyph());
-    S10 = MakeToolButton(P14, "S10", QRect(976, 2, 25, 24), platform::CoarseGridGlyph());
-    S14 = MakeToolButton(P14, "S14", QRect(1001, 2, 24, 24), platform::AxesGlyph());
+    SpeedButton1 = MakeToolButton(P14, "SpeedButton1", QRect(929, 2, 24, 24), widgets::AxesGlyph());
+    S16 = MakeToolButton(P14, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph());
+    S10 = MakeToolButton(P14, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph());
+    S14 = MakeToolButton(P14, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph());
 }
 
 void TFInter::CreateDrawingArea()
 {
-    PaintBox1 = Place(new platform::PaintBox(P12), "PaintBox1", QRect(0, 0, 826, 672));
-    platform::SetAlign(PaintBox1, Align::Client);
+    PaintBox1 = Place(new widgets::PaintBox(P12), "PaintBox1", QRect(0, 0, 826, 672));
+    widgets::SetAlign(PaintBox1, Align::Client);
     PaintBox1->setImage(&SceneRenderer.backBuffer());
 
     P18 = MakePanel(P12, "P18", Align::Bottom, QRect(0, 554, 826, 118), PanelGrey, 0);
-    SG1 = Place(new platform::StringGrid(P18), "SG1", QRect(12, 6, 661, 105), 0);
+    SG1 = Place(new widgets::StringGrid(P18), "SG1", QRect(12, 6, 661, 105), 0);
     SG1->setFrameShape(QFrame::NoFrame);
     SG1->setFont(Verdana(11));
     layout::SetBaseColour(SG1, PanelGrey);
@@ -122,6 +122,6 @@ void TFInter::CreateDrawingArea()
     D3 = Place(new QPushButton(QStringLiteral("Tabelle kopieren"), P18), "D3", QRect(678, 48, 121, 25), 1);
     P18->hide();
 
-    Timer1 = new platform::Timer(this);
+    Timer1 = new widgets::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
 }

@@ -83,18 +83,18 @@ void NameAndPlace(QWidget* widget, const char* name, const QRect& bounds, int ta
     SetTab(widget, tab);
 }
 
-platform::Panel* MakePanel(QWidget* parent, const char* name, platform::Align align, const QRect& bounds,
+widgets::Panel* MakePanel(QWidget* parent, const char* name, widgets::Align align, const QRect& bounds,
                            const QColor& colour, int tab)
 {
-    auto* panel = Place(new platform::Panel(parent), name, bounds, tab);
-    platform::SetAlign(panel, align);
+    auto* panel = Place(new widgets::Panel(parent), name, bounds, tab);
+    widgets::SetAlign(panel, align);
     panel->setColor(colour);
     return panel;
 }
 
-platform::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption)
+widgets::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption)
 {
-    auto* label = Place(new platform::Label(parent), name, QRect());
+    auto* label = Place(new widgets::Label(parent), name, QRect());
     label->move(x, y);
     label->setCaption(caption);
     return label;

@@ -9,10 +9,10 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 class Label;
 class Panel;
-} // namespace platform
+} // namespace widgets
 
 // Small helpers that keep the window's layout code to one line per control.
 namespace layout {
@@ -34,9 +34,9 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 // The colour behind a control's own content (edits, lists, memo, grid).
 void SetBaseColour(QWidget* widget, const QColor& colour);
 
-platform::Panel* MakePanel(QWidget* parent, const char* name, platform::Align align, const QRect& bounds,
+widgets::Panel* MakePanel(QWidget* parent, const char* name, widgets::Align align, const QRect& bounds,
                            const QColor& colour, int tab);
-platform::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption = QString());
+widgets::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption = QString());
 
 // Chains the keyboard focus through the window: containers in the order of
 // their tab numbers, depth first, as the old toolkit did.

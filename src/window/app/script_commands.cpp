@@ -51,14 +51,14 @@ void SetTexts(Reader& reader, std::initializer_list<QAbstractButton*> buttons)
 
 void SetRadioCaptions(Window& w, Reader& reader, int32_t panelHeight)
 {
-    platform::SetHeight(w.P13, panelHeight);
+    widgets::SetHeight(w.P13, panelHeight);
     SetTexts(reader, {w.r1, w.R2, w.R3, w.R4, w.R5});
 }
 
 void PlaceEdit(QWidget* edit, int width, int left)
 {
-    platform::SetWidth(edit, width);
-    platform::SetLeft(edit, left);
+    widgets::SetWidth(edit, width);
+    widgets::SetLeft(edit, left);
 }
 
 void SetUpInputFields(Window& w, Reader& r)
@@ -66,7 +66,7 @@ void SetUpInputFields(Window& w, Reader& r)
     PlaceEdit(w.E1, 116, 48);
     PlaceEdit(w.E2, 100, 64);
     PlaceEdit(w.E3, 100, 64);
-    platform::SetHeight(w.P25, r.readNumber());
+    widgets::SetHeight(w.P25, r.readNumber());
     w.L4->setCaption(r.readText());
     w.E1->setText(r.readText());
     w.L5->setCaption(r.readText());
@@ -78,7 +78,7 @@ void SetUpInputFields(Window& w, Reader& r)
 void SetUpSliderGroup(Window& w, Reader& r)
 {
     const int32_t rows = r.readNumber();
-    platform::SetHeight(w.P20, Wrapped(int64_t(SliderRowHeight) * rows));
+    widgets::SetHeight(w.P20, Wrapped(int64_t(SliderRowHeight) * rows));
     w.TB6->setVisible(rows > 1);
     SetUpSlider(w, r, SliderId::TB4);
 }
@@ -87,8 +87,8 @@ void SetDrawButton(Window& w, Reader& r)
 {
     w.D1->setText(r.readText());
     const int32_t width = r.readNumber();
-    platform::SetWidth(w.D1, width);
-    platform::SetLeft(w.D1, Wrapped(int64_t(ButtonRightEdge) - width));
+    widgets::SetWidth(w.D1, width);
+    widgets::SetLeft(w.D1, Wrapped(int64_t(ButtonRightEdge) - width));
 }
 
 void SetHeadings(Window& w, Reader& r)
@@ -126,7 +126,7 @@ const ScriptCommand Commands[] = {
     {QLatin1String("#5"),
      [](Window& w, Reader& r) {
          w.CB1->setText(r.readText());
-         platform::SetHeight(w.P19, r.readNumber());
+         widgets::SetHeight(w.P19, r.readNumber());
      }},
     {QLatin1String("#12S"), [](Window& w, Reader& r) { w.L18->setCaption(r.readText()); }},
     {QLatin1String("#1S"), [](Window&, Reader& r) { r.readNumber(); }},
@@ -135,7 +135,7 @@ const ScriptCommand Commands[] = {
     {QLatin1String("#8"), [](Window& w, Reader& r) { w.CB4->setText(r.readText()); }},
     {QLatin1String("#8b"), [](Window& w, Reader& r) { w.CB5->setText(r.readText()); }},
     {QLatin1String("#8c"), [](Window& w, Reader& r) { w.CB6->setText(r.readText()); }},
-    {QLatin1String("#9"), [](Window& w, Reader& r) { platform::SetHeight(w.P29, r.readNumber()); }},
+    {QLatin1String("#9"), [](Window& w, Reader& r) { widgets::SetHeight(w.P29, r.readNumber()); }},
     {QLatin1String("#11"), SetDrawButton},
     {QLatin1String("#G"),
      [](Window& w, Reader&) {

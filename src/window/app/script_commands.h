@@ -11,7 +11,7 @@ class ScriptReader;
 // with every command name in the table's order, exactly and with letter
 // case; a number argument becomes the current line, so the names left in
 // that pass and the end test see it. Lines that name no command are skipped.
-// Throws platform::ListIndexError when the script ends before the block.
+// Throws config::ListIndexError when the script ends before the block.
 void RunCommandBlock(TFInter& window, ScriptReader& reader);
 
 } // namespace config

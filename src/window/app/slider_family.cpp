@@ -41,7 +41,7 @@ const SliderMembers& MembersOf(SliderId slider)
 void SetUpSlider(TFInter& window, config::ScriptReader& reader, SliderId slider, const QString& unit)
 {
     const SliderMembers& row = MembersOf(slider);
-    platform::TrackBar& bar = *(window.*row.slider);
+    widgets::TrackBar& bar = *(window.*row.slider);
     bar.setMin(0);
     bar.setMax(reader.readNumber());
     bar.setMin(reader.readNumber());

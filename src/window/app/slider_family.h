@@ -12,12 +12,12 @@ namespace config {
 class ScriptReader;
 }
 
-namespace platform {
+namespace widgets {
 class Label;
 class Panel;
 class SpinButton;
 class TrackBar;
-} // namespace platform
+} // namespace widgets
 
 // The seven slider rows of the control column, TB1 to TB8 (there is no
 // TB5): each with its caption, its value label, its spin button, the
@@ -25,16 +25,16 @@ class TrackBar;
 // bindings, the handlers and the script's slider commands all walk this one
 // table.
 struct SliderMembers {
-    platform::Panel* TFInter::*panel; // P23, P24, P21 or P20
+    widgets::Panel* TFInter::*panel; // P23, P24, P21 or P20
     int top;                          // the row's place, pixels below the panel's top edge
     int tab;                          // the slider's place in the panel's tab order
-    platform::Label* TFInter::*caption;
+    widgets::Label* TFInter::*caption;
     const char* captionName;
-    platform::Label* TFInter::*valueLabel;
+    widgets::Label* TFInter::*valueLabel;
     const char* valueLabelName;
-    platform::TrackBar* TFInter::*slider;
+    widgets::TrackBar* TFInter::*slider;
     const char* sliderName;
-    platform::SpinButton* TFInter::*spin;
+    widgets::SpinButton* TFInter::*spin;
     const char* spinName;
     int32_t SharedState::*kept; // TrackValue1 to TrackValue8
     bool showsPosition;         // a move writes the new position into the value label

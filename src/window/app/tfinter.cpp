@@ -35,7 +35,7 @@ TFInter::TFInter(const QStringList& script, QWidget* parent)
     layout::ApplyTabOrder(this);
     // Lay the window out now: the frame computed in FormCreate reads the real
     // sizes of the drawing area, and Qt would otherwise wait for the show.
-    platform::RealignChildren(this);
+    widgets::RealignChildren(this);
 
     BindEvents();
     FormCreate();
@@ -49,7 +49,7 @@ TFInter::~TFInter()
 void TFInter::FormCreate()
 {
     // The back buffer lives in SceneRenderer, with the window.
-    TitleList = std::make_unique<platform::StringList>();
+    TitleList = std::make_unique<config::StringList>();
     TitleList->setSorted(true);
     State.Configuring = true;
     // LB2 and P17 need no double buffering of their own: every Qt widget
@@ -59,7 +59,7 @@ void TFInter::FormCreate()
     for (int i = 0; i < ListBox1->count(); ++i) {
         lines.append(ListBox1->item(i)->text());
     }
-    ScriptLines = std::make_unique<platform::StringList>(lines);
+    ScriptLines = std::make_unique<config::StringList>(lines);
     try {
         listeerstellen();
         State.StepWidth = 1;
@@ -95,21 +95,21 @@ void TFInter::showEvent(QShowEvent* event)
         return;
     }
     shownOnce_ = true;
-    platform::RequestFixedBorderWithMaximize(this);
+    widgets::RequestFixedBorderWithMaximize(this);
     FormShow();
 }
 
 void TFInter::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    platform::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
+    widgets::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
 }
 
 void TFInter::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        platform::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
+        widgets::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
     }
 }
 

@@ -21,8 +21,15 @@ class QToolButton;
 class QLabel;
 enum class SliderId;
 
-namespace platform {
+namespace canvas {
 class Canvas;
+}
+
+namespace config {
+class StringList;
+}
+
+namespace widgets {
 class Edit;
 class Label;
 class ListBox;
@@ -31,10 +38,9 @@ class Panel;
 class SpinButton;
 class SpinEdit;
 class StringGrid;
-class StringList;
 class Timer;
 class TrackBar;
-} // namespace platform
+} // namespace widgets
 
 namespace geometry {
 struct SceneResult;
@@ -58,9 +64,9 @@ public:
 
     // --- Window fields
     geometry::Renderer SceneRenderer;                   // the back buffer and its background cache
-    std::unique_ptr<platform::StringList> TitleList;   // lesson titles, sorted
+    std::unique_ptr<config::StringList> TitleList;   // lesson titles, sorted
     int TitleIndex = 0;                                // current title in TitleList
-    std::unique_ptr<platform::StringList> ScriptLines; // working copy of the script
+    std::unique_ptr<config::StringList> ScriptLines; // working copy of the script
     int HelpContext = 101;                             // help topic of the window
     SharedState State;
 
@@ -71,17 +77,17 @@ public:
     quint64 Renderings() const { return SceneRenderer.renderings(); }
 
     // --- Frame panels
-    platform::Panel* P5 = nullptr;  // fills the window
-    platform::Panel* P7 = nullptr;  // fills P5
-    platform::Panel* P14 = nullptr; // top bar with the lesson title
-    platform::Panel* P11 = nullptr; // white strip at the bottom
-    platform::Panel* P17 = nullptr; // control column
-    platform::Panel* P12 = nullptr; // drawing area; its resize runs Neuwert
+    widgets::Panel* P5 = nullptr;  // fills the window
+    widgets::Panel* P7 = nullptr;  // fills P5
+    widgets::Panel* P14 = nullptr; // top bar with the lesson title
+    widgets::Panel* P11 = nullptr; // white strip at the bottom
+    widgets::Panel* P17 = nullptr; // control column
+    widgets::Panel* P12 = nullptr; // drawing area; its resize runs Neuwert
 
     // --- Top bar
-    platform::Panel* P9 = nullptr;       // "  Körper" with Co2, never shown here
+    widgets::Panel* P9 = nullptr;       // "  Körper" with Co2, never shown here
     QComboBox* Co2 = nullptr;            // bodies of another lesson; a change repaints
-    platform::Panel* P1 = nullptr;       // " Typ" with Co3, never shown here
+    widgets::Panel* P1 = nullptr;       // " Typ" with Co3, never shown here
     QComboBox* Co3 = nullptr;            // line pairs of another lesson; a change repaints
     QListWidget* ListBox1 = nullptr;     // hidden; its items are the lesson script
     QLabel* I5 = nullptr;                // hidden, empty picture
@@ -91,67 +97,67 @@ public:
     QToolButton* S14 = nullptr;          // switches the axes; in view only when the window is wider
 
     // --- Drawing area
-    platform::PaintBox* PaintBox1 = nullptr; // shows the back buffer; the mouse edits the points here
-    platform::Panel* P18 = nullptr;          // coordinate table panel, shown by CB7
-    platform::StringGrid* SG1 = nullptr;     // the coordinate table
-    platform::Label* L20 = nullptr;          // "In farbige Zellen können ..."
+    widgets::PaintBox* PaintBox1 = nullptr; // shows the back buffer; the mouse edits the points here
+    widgets::Panel* P18 = nullptr;          // coordinate table panel, shown by CB7
+    widgets::StringGrid* SG1 = nullptr;     // the coordinate table
+    widgets::Label* L20 = nullptr;          // "In farbige Zellen können ..."
     QPushButton* D3 = nullptr;               // "Tabelle kopieren"
-    platform::Timer* Timer1 = nullptr;       // the animation's ticks; interval 0 = stopped
+    widgets::Timer* Timer1 = nullptr;       // the animation's ticks; interval 0 = stopped
 
     // --- Control column, from the top. The slider rows (P23, P24, P21, P20)
     // are walked through the table in app/slider_family.h.
-    platform::Panel* P22 = nullptr;      // spacer
-    platform::Panel* P23 = nullptr;      // slider 1
-    platform::Label* L2 = nullptr;       // caption of TB1
-    platform::Label* L7 = nullptr;       // position of TB1
-    platform::TrackBar* TB1 = nullptr;   // slider 1
-    platform::SpinButton* s13 = nullptr; // steps TB1
-    platform::Panel* P24 = nullptr;      // slider 2
-    platform::Label* L3 = nullptr;       // caption of TB2
-    platform::Label* L8 = nullptr;       // position of TB2
-    platform::TrackBar* TB2 = nullptr;   // slider 2
-    platform::SpinButton* s15 = nullptr; // steps TB2
-    platform::Panel* P21 = nullptr;      // slider 3
-    platform::Label* L9 = nullptr;       // caption of TB3
-    platform::Label* L10 = nullptr;      // position of TB3
-    platform::TrackBar* TB3 = nullptr;   // slider 3
-    platform::SpinButton* Rx3 = nullptr; // steps TB3
-    platform::Panel* P20 = nullptr;      // slider group of four rows
-    platform::Label* L11 = nullptr;      // caption of TB4
-    platform::Label* L12 = nullptr;      // position of TB4
-    platform::TrackBar* TB4 = nullptr;   // group slider 1
-    platform::SpinButton* Rx4 = nullptr; // steps TB4
-    platform::Label* L14 = nullptr;      // caption of TB6
-    platform::Label* L15 = nullptr;      // position of TB6
-    platform::TrackBar* TB6 = nullptr;   // group slider 2
-    platform::SpinButton* Rx5 = nullptr; // steps TB6
-    platform::Label* L17 = nullptr;      // caption of TB7
-    platform::Label* L18 = nullptr;      // position of TB7
-    platform::TrackBar* TB7 = nullptr;   // group slider 3
-    platform::SpinButton* Rx6 = nullptr; // steps TB7
-    platform::Label* tb8x = nullptr;     // caption of TB8
-    platform::Label* tb8y = nullptr;     // position of TB8, in degrees
-    platform::TrackBar* TB8 = nullptr;   // group slider 4
-    platform::SpinButton* Rx8 = nullptr; // steps TB8
-    platform::Panel* P25 = nullptr;      // input fields of other lessons
-    platform::Label* L4 = nullptr;       // caption of E1
-    platform::Label* L5 = nullptr;       // caption of E2
-    platform::Label* L19 = nullptr;      // caption of E3
-    platform::Label* L13 = nullptr;      // caption of E4
-    platform::Edit* E1 = nullptr;        // typed letters become capitals
-    platform::Edit* E2 = nullptr;
-    platform::Edit* E3 = nullptr;
-    platform::Edit* E4 = nullptr;
-    platform::Panel* P15 = nullptr;      // table switch
+    widgets::Panel* P22 = nullptr;      // spacer
+    widgets::Panel* P23 = nullptr;      // slider 1
+    widgets::Label* L2 = nullptr;       // caption of TB1
+    widgets::Label* L7 = nullptr;       // position of TB1
+    widgets::TrackBar* TB1 = nullptr;   // slider 1
+    widgets::SpinButton* s13 = nullptr; // steps TB1
+    widgets::Panel* P24 = nullptr;      // slider 2
+    widgets::Label* L3 = nullptr;       // caption of TB2
+    widgets::Label* L8 = nullptr;       // position of TB2
+    widgets::TrackBar* TB2 = nullptr;   // slider 2
+    widgets::SpinButton* s15 = nullptr; // steps TB2
+    widgets::Panel* P21 = nullptr;      // slider 3
+    widgets::Label* L9 = nullptr;       // caption of TB3
+    widgets::Label* L10 = nullptr;      // position of TB3
+    widgets::TrackBar* TB3 = nullptr;   // slider 3
+    widgets::SpinButton* Rx3 = nullptr; // steps TB3
+    widgets::Panel* P20 = nullptr;      // slider group of four rows
+    widgets::Label* L11 = nullptr;      // caption of TB4
+    widgets::Label* L12 = nullptr;      // position of TB4
+    widgets::TrackBar* TB4 = nullptr;   // group slider 1
+    widgets::SpinButton* Rx4 = nullptr; // steps TB4
+    widgets::Label* L14 = nullptr;      // caption of TB6
+    widgets::Label* L15 = nullptr;      // position of TB6
+    widgets::TrackBar* TB6 = nullptr;   // group slider 2
+    widgets::SpinButton* Rx5 = nullptr; // steps TB6
+    widgets::Label* L17 = nullptr;      // caption of TB7
+    widgets::Label* L18 = nullptr;      // position of TB7
+    widgets::TrackBar* TB7 = nullptr;   // group slider 3
+    widgets::SpinButton* Rx6 = nullptr; // steps TB7
+    widgets::Label* tb8x = nullptr;     // caption of TB8
+    widgets::Label* tb8y = nullptr;     // position of TB8, in degrees
+    widgets::TrackBar* TB8 = nullptr;   // group slider 4
+    widgets::SpinButton* Rx8 = nullptr; // steps TB8
+    widgets::Panel* P25 = nullptr;      // input fields of other lessons
+    widgets::Label* L4 = nullptr;       // caption of E1
+    widgets::Label* L5 = nullptr;       // caption of E2
+    widgets::Label* L19 = nullptr;      // caption of E3
+    widgets::Label* L13 = nullptr;      // caption of E4
+    widgets::Edit* E1 = nullptr;        // typed letters become capitals
+    widgets::Edit* E2 = nullptr;
+    widgets::Edit* E3 = nullptr;
+    widgets::Edit* E4 = nullptr;
+    widgets::Panel* P15 = nullptr;      // table switch
     QCheckBox* CB7 = nullptr;            // "Tabelle anzeigen"
-    platform::Panel* P27 = nullptr;      // button D1
+    widgets::Panel* P27 = nullptr;      // button D1
     QPushButton* D1 = nullptr;           // "Darstellung": the guide grid over the picture
-    platform::Panel* P28 = nullptr;      // simulation
-    platform::SpinEdit* Rx1 = nullptr;   // delay between steps, milliseconds
-    platform::SpinEdit* rx2 = nullptr;   // step width, pixels
-    platform::Label* L6 = nullptr;       // "Verzögerung    Schrittweite"
+    widgets::Panel* P28 = nullptr;      // simulation
+    widgets::SpinEdit* Rx1 = nullptr;   // delay between steps, milliseconds
+    widgets::SpinEdit* rx2 = nullptr;   // step width, pixels
+    widgets::Label* L6 = nullptr;       // "Verzögerung    Schrittweite"
     QPushButton* D2 = nullptr;           // "Simulation" / "Stopp"
-    platform::Panel* P13 = nullptr;      // radio buttons
+    widgets::Panel* P13 = nullptr;      // radio buttons
     QRadioButton* r1 = nullptr;          // "waagerecht": S sweeps horizontally
     QRadioButton* R2 = nullptr;          // "senkrecht": S sweeps vertically
     QRadioButton* R3 = nullptr;          // R3 to r7: other lessons' choices, out of view
@@ -159,22 +165,22 @@ public:
     QRadioButton* R5 = nullptr;
     QRadioButton* R6 = nullptr;
     QRadioButton* r7 = nullptr;          // "kepler-galileisch"
-    platform::Panel* P19 = nullptr;      // check boxes
+    widgets::Panel* P19 = nullptr;      // check boxes
     QCheckBox* CB1 = nullptr;            // "Spiegellinien": mirror lines
     QCheckBox* CB2 = nullptr;            // "2.Punktspiegelung": the second reflection in T
     QCheckBox* CB3 = nullptr;            // "Verschiebung zeigen": the translation arrows
     QCheckBox* CB4 = nullptr;            // CB4 to CB6: other lessons' options, out of view
     QCheckBox* CB5 = nullptr;
     QCheckBox* CB6 = nullptr;
-    platform::Panel* P29 = nullptr;      // results list
-    platform::Panel* P26 = nullptr;      // "Ergebnisse"
-    platform::Panel* P32 = nullptr;      // left margin
-    platform::Panel* P31 = nullptr;      // right margin
-    platform::ListBox* LB2 = nullptr;    // results of other lessons
-    platform::Panel* P30 = nullptr;      // description
-    platform::Panel* P16 = nullptr;      // "Beschreibung"
-    platform::Panel* P10 = nullptr;      // left margin
-    platform::Panel* P30Margin = nullptr; // the unnamed right margin of P30
+    widgets::Panel* P29 = nullptr;      // results list
+    widgets::Panel* P26 = nullptr;      // "Ergebnisse"
+    widgets::Panel* P32 = nullptr;      // left margin
+    widgets::Panel* P31 = nullptr;      // right margin
+    widgets::ListBox* LB2 = nullptr;    // results of other lessons
+    widgets::Panel* P30 = nullptr;      // description
+    widgets::Panel* P16 = nullptr;      // "Beschreibung"
+    widgets::Panel* P10 = nullptr;      // left margin
+    widgets::Panel* P30Margin = nullptr; // the unnamed right margin of P30
     QPlainTextEdit* M2 = nullptr;        // the description lines of the script
 
     // --- Lifecycle (app/)
@@ -221,7 +227,7 @@ public:
 
     // --- Guide grid (interaction/guide_grid_handlers.cpp)
     void B1C();                                    // D1: the guide grid over the picture on the screen
-    void Button1Clickx(platform::Canvas& canvas); // draws that grid onto the canvas
+    void Button1Clickx(canvas::Canvas& canvas); // draws that grid onto the canvas
 
     // --- Simulation (interaction/simulation_handlers.cpp)
     void S2C();         // D2: start or stop the animation
@@ -261,7 +267,7 @@ private:
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
     // The border is fixed: only maximising lays the window out anew.
-    platform::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
+    widgets::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
 };
 
 // The application's one window, as the layout names the instance. Nothing

@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 constexpr const char* AlignProperty = "punktAlign";
@@ -90,20 +90,20 @@ void SetBounds(QWidget* widget, const QRect& bounds)
 
 void RealignChildren(QWidget* parent)
 {
-    std::vector<QWidget*> widgets;
+    std::vector<QWidget*> children;
     std::vector<AlignSlot> items;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
         if (child == nullptr || child->isWindow() || AlignOf(child) == Align::None) {
             continue;
         }
-        widgets.push_back(child);
+        children.push_back(child);
         items.push_back({AlignOf(child), child->geometry(), IsShown(child)});
     }
     ArrangeAligned(parent->rect(), items);
-    for (size_t i = 0; i < widgets.size(); ++i) {
+    for (size_t i = 0; i < children.size(); ++i) {
         if (items[i].shown) {
-            SetBounds(widgets[i], items[i].rect);
+            SetBounds(children[i], items[i].rect);
         }
     }
 }
@@ -151,4 +151,4 @@ void SetLeft(QWidget* widget, int left)
     ChangeBounds(widget, bounds);
 }
 
-} // namespace platform
+} // namespace widgets

@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // How a control fills its parent, in the manner of the old toolkit.
 enum class Align { None, Top, Bottom, Left, Right, Client };
@@ -44,4 +44,4 @@ void SetHeight(QWidget* widget, int height);
 void SetWidth(QWidget* widget, int width);
 void SetLeft(QWidget* widget, int left);
 
-} // namespace platform
+} // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QValidator>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 // Turns typed letters into capitals before the edit takes them, so the
@@ -39,4 +39,4 @@ void Edit::setUpperCase(bool upper)
     setValidator(upper ? new UpperCaseValidator(this) : nullptr);
 }
 
-} // namespace platform
+} // namespace widgets

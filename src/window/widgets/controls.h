@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace platform {
+namespace widgets {
 
 // A label that sizes itself to its caption, like the old toolkit's labels.
 class Label : public QLabel {
@@ -30,4 +30,4 @@ public:
     void setUpperCase(bool upper);
 };
 
-} // namespace platform
+} // namespace widgets

@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 // Window managers ignore a client's size request while the user drags the
@@ -67,4 +67,4 @@ void DesignSizeKeeper::AskForDesignSize()
     retry_.start(RetryIntervalMs);
 }
 
-} // namespace platform
+} // namespace widgets

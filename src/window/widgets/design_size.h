@@ -8,7 +8,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // What a window with a fixed border does with the size the window system
 // gave it (all sizes client pixels). Only a maximised window is laid out at
@@ -56,4 +56,4 @@ private:
     int attemptsLeft_ = 0;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 QImage Filled(int size, QRgb background)
@@ -68,7 +68,7 @@ QImage AxesGlyph()
     }
     // A cubic through the crossing, rising from lower left to upper right,
     // drawn as a polyline so that its steep ends stay unbroken.
-    Canvas canvas(image);
+    canvas::Canvas canvas(image);
     canvas.setPenColour(blue);
     QPoint from;
     for (int x = 2; x <= 17; ++x) {
@@ -97,4 +97,4 @@ QPixmap TransparentGlyph(const QImage& picture)
     return QPixmap::fromImage(image);
 }
 
-} // namespace platform
+} // namespace widgets

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPixmap>
 
-namespace platform {
+namespace widgets {
 
 // The pictures of the tool buttons, drawn in code. As with the old
 // toolkit's glyphs, the colour of the bottom-left pixel is transparent.
@@ -14,4 +14,4 @@ QImage AxesGlyph();       // 20x20, axes with arrow heads and a blue curve on gr
 // The picture with the bottom-left pixel's colour made transparent.
 QPixmap TransparentGlyph(const QImage& picture);
 
-} // namespace platform
+} // namespace widgets

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 class FixedHeightDelegate : public QStyledItemDelegate {
@@ -68,4 +68,4 @@ void ListBox::resizeEvent(QResizeEvent* event)
     keepWholeItems();
 }
 
-} // namespace platform
+} // namespace widgets

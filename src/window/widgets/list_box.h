@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-namespace platform {
+namespace widgets {
 
 // A list box in the manner of the old toolkit's: every item is as high as
 // the box says, and with the integral height on, the box keeps its height to
@@ -31,4 +31,4 @@ private:
     bool integralHeight_ = false;
 };
 
-} // namespace platform
+} // namespace widgets

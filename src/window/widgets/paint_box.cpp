@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 int Pixel(qreal coordinate)
@@ -77,4 +77,4 @@ void PaintBox::mouseReleaseEvent(QMouseEvent* event)
     emit mouseUp(event->button(), Pixel(event->position().x()), Pixel(event->position().y()));
 }
 
-} // namespace platform
+} // namespace widgets

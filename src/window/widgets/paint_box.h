@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 // The drawing area. It shows an image that the program renders elsewhere:
 // the paint event only copies that image, top-left at (0, 0). Mouse events
@@ -39,4 +39,4 @@ private:
     const QImage* image_ = nullptr;
 };
 
-} // namespace platform
+} // namespace widgets

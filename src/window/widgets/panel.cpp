@@ -3,7 +3,7 @@
 #include <QChildEvent>
 #include <QPainter>
 
-namespace platform {
+namespace widgets {
 
 Panel::Panel(QWidget* parent) : QWidget(parent)
 {
@@ -61,4 +61,4 @@ bool Panel::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-} // namespace platform
+} // namespace widgets

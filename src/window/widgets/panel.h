@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 // A flat panel: a coloured area with an optional caption that lays out its
 // aligned children (see align.h) whenever its size changes or one of them is
@@ -42,4 +42,4 @@ private:
     bool captionLeft_ = false;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -5,7 +5,7 @@
 #include <QStyle>
 #include <QStyleOption>
 
-namespace platform {
+namespace widgets {
 
 SpinButton::SpinButton(QWidget* parent) : QWidget(parent)
 {
@@ -81,4 +81,4 @@ void SpinButton::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace platform
+} // namespace widgets

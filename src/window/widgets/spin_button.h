@@ -3,7 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace platform {
+namespace widgets {
 
 // A pair of arrow buttons, upper and lower, in one small control. Pressing a
 // part emits its signal once, then again at a steady pace while it is held.
@@ -42,4 +42,4 @@ private:
     QTimer repeatTimer_;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 SpinEdit::SpinEdit(int minimum, int maximum, int value, QWidget* parent) : QSpinBox(parent)
 {
@@ -22,4 +22,4 @@ void SpinEdit::stepBy(int steps)
     QSpinBox::stepBy(std::clamp(steps, -1, 1));
 }
 
-} // namespace platform
+} // namespace widgets

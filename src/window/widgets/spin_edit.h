@@ -2,7 +2,7 @@
 
 #include <QSpinBox>
 
-namespace platform {
+namespace widgets {
 
 // A spin edit for whole numbers that changes only with its arrows (and the
 // arrow keys): the number cannot be typed, and every step is one, also for
@@ -25,4 +25,4 @@ signals:
     void changed();
 };
 
-} // namespace platform
+} // namespace widgets

@@ -11,7 +11,7 @@
 #include <QPainter>
 #include <QPolygon>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 // The old grid's focus frame: a dotted line around the cell that inverts
@@ -298,4 +298,4 @@ void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& p
     }
 }
 
-} // namespace platform
+} // namespace widgets

@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace platform {
+namespace widgets {
 
 class StringGridDelegate;
 
@@ -91,4 +91,4 @@ private:
     QPersistentModelIndex clickEditIndex_;
 };
 
-} // namespace platform
+} // namespace widgets

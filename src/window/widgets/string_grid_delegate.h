@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-namespace platform {
+namespace widgets {
 
 class StringGrid;
 
@@ -30,4 +30,4 @@ private:
     mutable QPersistentModelIndex editorIndex_;
 };
 
-} // namespace platform
+} // namespace widgets

@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOption>
 
-namespace platform {
+namespace widgets {
 
 namespace {
 const QColor FixedColour(240, 240, 240); // panel grey
@@ -44,4 +44,4 @@ void StringGridHeader::paintSection(QPainter* painter, const QRect& rect, int lo
     painter->restore();
 }
 
-} // namespace platform
+} // namespace widgets

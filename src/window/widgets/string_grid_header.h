@@ -2,7 +2,7 @@
 
 #include <QHeaderView>
 
-namespace platform {
+namespace widgets {
 
 // The heading row of the string grid, drawn as the old grid drew its fixed
 // cells: flat panel grey, the text 2 pixels right of and below the cell's
@@ -20,4 +20,4 @@ protected:
     void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override;
 };
 
-} // namespace platform
+} // namespace widgets

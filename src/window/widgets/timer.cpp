@@ -1,6 +1,6 @@
 #include "widgets/timer.h"
 
-namespace platform {
+namespace widgets {
 
 Timer::Timer(QObject* parent) : QObject(parent)
 {
@@ -18,4 +18,4 @@ void Timer::setInterval(int milliseconds)
     }
 }
 
-} // namespace platform
+} // namespace widgets

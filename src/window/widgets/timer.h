@@ -3,7 +3,7 @@
 #include <QObject>
 #include <QTimer>
 
-namespace platform {
+namespace widgets {
 
 // A timer in the manner of the old toolkit: interval 0 means stopped, and
 // setting any other interval (re)starts it with that delay. Ticks are
@@ -28,4 +28,4 @@ private:
     int interval_ = 0;
 };
 
-} // namespace platform
+} // namespace widgets

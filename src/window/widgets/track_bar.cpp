@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace widgets {
 
 TrackBar::TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent)
 {
@@ -70,4 +70,4 @@ void TrackBar::takeUserValue(int value)
     }
 }
 
-} // namespace platform
+} // namespace widgets

@@ -2,7 +2,7 @@
 
 #include <QSlider>
 
-namespace platform {
+namespace widgets {
 
 // A horizontal slider with the old toolkit's range rules, which differ from
 // QSlider's: a maximum below the current minimum and a minimum above the
@@ -39,4 +39,4 @@ private:
     int frequency_ = 1;
 };
 
-} // namespace platform
+} // namespace widgets

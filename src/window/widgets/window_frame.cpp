@@ -17,7 +17,7 @@
 #include <span>
 #endif
 
-namespace platform {
+namespace widgets {
 
 #ifdef PUNKT_HAVE_XCB
 namespace {
@@ -265,4 +265,4 @@ void RequestUnmaximisedSize(QWidget* window, QSize size)
     window->resize(size);
 }
 
-} // namespace platform
+} // namespace widgets

@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace platform {
+namespace widgets {
 
 // Asks the window manager for a fixed border that cannot be dragged to
 // another size, with a title bar, system menu, close button and a working
@@ -34,4 +34,4 @@ bool IsMaximised(const QWidget* window);
 // event, or not at all if the window manager refuses it.
 void RequestUnmaximisedSize(QWidget* window, QSize size);
 
-} // namespace platform
+} // namespace widgets

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 
-using namespace platform;
+using namespace canvas;
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-using namespace platform;
+using namespace canvas;
 
 namespace {
 

@@ -125,7 +125,7 @@ void TestScriptReading::sectionHeader()
 
 void TestScriptReading::onlyNumbersBecomeTheCurrentLine()
 {
-    const platform::StringList lines(QStringList{"#5", "Spiegellinien", "59", "#H", "x"});
+    const config::StringList lines(QStringList{"#5", "Spiegellinien", "59", "#H", "x"});
     int32_t position = 0;
     ScriptReader reader(lines, position);
     QCOMPARE(reader.readCurrent(), QStringLiteral("#5"));
@@ -143,12 +143,12 @@ void TestScriptReading::onlyNumbersBecomeTheCurrentLine()
 
 void TestScriptReading::readingPastTheEndFailsWithoutMoving()
 {
-    const platform::StringList lines(QStringList{"[", "1"});
+    const config::StringList lines(QStringList{"[", "1"});
     int32_t position = 1;
     ScriptReader reader(lines, position);
     QCOMPARE(reader.readNumber(), 1);
-    QVERIFY_THROWS_EXCEPTION(platform::ListIndexError, reader.readText());
-    QVERIFY_THROWS_EXCEPTION(platform::ListIndexError, reader.readNumber());
+    QVERIFY_THROWS_EXCEPTION(config::ListIndexError, reader.readText());
+    QVERIFY_THROWS_EXCEPTION(config::ListIndexError, reader.readNumber());
     QCOMPARE(position, 2);
     QCOMPARE(reader.current(), QStringLiteral("1"));
 }
@@ -173,7 +173,7 @@ void TestScriptReading::blockLinesUpToTheBracket()
     QFETCH(QStringList, script);
     QFETCH(QStringList, taken);
     QFETCH(int, endPosition);
-    const platform::StringList lines(script);
+    const config::StringList lines(script);
     int32_t position = 0;
     ScriptReader reader(lines, position);
     QStringList actual;
@@ -184,11 +184,11 @@ void TestScriptReading::blockLinesUpToTheBracket()
 
 void TestScriptReading::blockWithoutItsClosingLineFailsAfterTakingItsLines()
 {
-    const platform::StringList lines(QStringList{"[1", "eins", ""});
+    const config::StringList lines(QStringList{"[1", "eins", ""});
     int32_t position = 1;
     ScriptReader reader(lines, position);
     QStringList taken;
-    QVERIFY_THROWS_EXCEPTION(platform::ListIndexError,
+    QVERIFY_THROWS_EXCEPTION(config::ListIndexError,
                              reader.readBlock([&taken](const QString& line) { taken.append(line); }));
     QCOMPARE(taken, (QStringList{"eins", " "}));
     QCOMPARE(position, 3);

@@ -2,8 +2,8 @@
 
 #include <QTest>
 
-using platform::ListIndexError;
-using platform::StringList;
+using config::ListIndexError;
+using config::StringList;
 
 class TestStringList : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QTest>
 
 using namespace geometry;
-namespace colour = platform::colour;
+namespace colour = canvas::colour;
 
 Q_DECLARE_METATYPE(geometry::Tick)
 
@@ -23,7 +23,7 @@ QImage Background(const Frame& frame, BackgroundLayers layers)
 {
     QImage image(frame.panel, QImage::Format_RGB32);
     image.fill(colour::Red); // every pixel must be painted over
-    platform::Canvas canvas(image);
+    canvas::Canvas canvas(image);
     const SceneFrame sizes{frame.panel.width(), frame.panel.height(), frame.panel.width(), frame.paintHeight,
                            frame.origin, frame.axisX};
     DrawBackground(canvas, {sizes, layers});

@@ -7,7 +7,7 @@
 #include <QTest>
 
 using namespace geometry;
-namespace colour = platform::colour;
+namespace colour = canvas::colour;
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Sheet {
         context.frame.AxisX = 336 + shiftX;
     }
     QImage image{200, 200, QImage::Format_RGB32};
-    platform::Canvas canvas{image};
+    canvas::Canvas canvas{image};
     PointTable table{};
     FigureImages images{};
     RenderContext context{canvas, {}, {}, table, images};
@@ -96,7 +96,7 @@ void TestPrimitives::arrowLeavesTheBrushClear()
     sheet.canvas.setBrushColour(colour::Green);
     sheet.canvas.setPenColour(colour::Red);
     DrawArrow(sheet.canvas, {100, 20}, {100, 120});
-    QCOMPARE(sheet.canvas.brushStyle(), platform::BrushStyle::Clear);
+    QCOMPARE(sheet.canvas.brushStyle(), canvas::BrushStyle::Clear);
     for (const QPoint p : {QPoint(100, 120), QPoint(104, 106), QPoint(96, 106), QPoint(100, 110)}) {
         QCOMPARE(sheet.image.pixel(p), colour::Red);
     }
@@ -110,7 +110,7 @@ void TestPrimitives::arrowWithCoincidingEndsDrawsNothing()
     sheet.canvas.setBrushColour(colour::Yellow);
     DrawArrow(sheet.canvas, {50, 50}, {50, 50});
     QCOMPARE(PaintedBounds(sheet.image), QRect());
-    QCOMPARE(sheet.canvas.brushStyle(), platform::BrushStyle::Solid);
+    QCOMPARE(sheet.canvas.brushStyle(), canvas::BrushStyle::Solid);
     QCOMPARE(sheet.canvas.brushColour(), colour::Yellow);
 }
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 using geometry::StoredPoint;
-namespace colour = platform::colour;
+namespace colour = canvas::colour;
 
 namespace {
 
@@ -164,10 +164,10 @@ void TestScene::cachedBackgroundGivesTheSamePicture_data()
     QTest::addRow("another figure, then a guide grid drawn over the picture")
         << Before([](geometry::Renderer& renderer) {
                renderer.render(Scene(Loop, true, true, true));
-               platform::Canvas canvas(renderer.drawOver());
-               canvas.setPenStyle(platform::PenStyle::Dotted);
+               canvas::Canvas canvas(renderer.drawOver());
+               canvas.setPenStyle(canvas::PenStyle::Dotted);
                canvas.setPenColour(colour::Silver);
-               canvas.setBackgroundMode(platform::BackgroundMode::Transparent);
+               canvas.setBackgroundMode(canvas::BackgroundMode::Transparent);
                for (int x = 50; x <= 800; x += 50) {
                    canvas.line(x, 1, x, 672);
                }

@@ -10,7 +10,7 @@
 #include <vector>
 
 using geometry::StoredPoint;
-namespace colour = platform::colour;
+namespace colour = canvas::colour;
 
 namespace {
 

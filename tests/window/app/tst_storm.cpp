@@ -98,7 +98,7 @@ void TestStorm::note(const QString& what)
 
 void TestStorm::mouse(QEvent::Type type, Qt::MouseButton button)
 {
-    platform::PaintBox* box = window_->PaintBox1;
+    widgets::PaintBox* box = window_->PaintBox1;
     const bool inside = uniform(0, 4) > 0;
     const QPointF at = inside ? QPointF(uniform(0, box->width() - 1), uniform(0, box->height() - 1))
                               : QPointF(uniform(-80, box->width() + 80), uniform(-80, box->height() + 80));

@@ -23,7 +23,7 @@ struct Cell {
 // there is empty ground below them, and a line edit to take the focus away.
 struct GridHost {
     QWidget window;
-    platform::StringGrid* grid = nullptr;
+    widgets::StringGrid* grid = nullptr;
     QLineEdit* elsewhere = nullptr;
     // The text of the watched cell each time the click event came.
     Cell watched{1, 1};
@@ -33,7 +33,7 @@ struct GridHost {
     GridHost()
     {
         auto* layout = new QVBoxLayout(&window);
-        grid = new platform::StringGrid(&window);
+        grid = new widgets::StringGrid(&window);
         grid->setColCount(9);
         grid->setRowCountWithHeading(6);
         grid->setDefaultColWidth(70);
@@ -45,8 +45,8 @@ struct GridHost {
         for (int col = 0; col < 9; ++col) {
             grid->setCell(col, 0, QStringLiteral("H%1").arg(col));
         }
-        clicks = std::make_unique<QSignalSpy>(grid, &platform::StringGrid::clicked);
-        QObject::connect(grid, &platform::StringGrid::clicked, grid,
+        clicks = std::make_unique<QSignalSpy>(grid, &widgets::StringGrid::clicked);
+        QObject::connect(grid, &widgets::StringGrid::clicked, grid,
                          [this] { seenAtClick << grid->cell(watched.col, watched.row); });
     }
 

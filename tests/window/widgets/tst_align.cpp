@@ -6,8 +6,8 @@
 
 #include <limits>
 
-using platform::Align;
-using platform::AlignSlot;
+using widgets::Align;
+using widgets::AlignSlot;
 
 class TestAlign : public QObject {
     Q_OBJECT
@@ -56,7 +56,7 @@ void TestAlign::arrangement()
 {
     QFETCH(Slots, items);
     QFETCH(Rects, expected);
-    platform::ArrangeAligned(QRect(0, 0, 1001, 701), items);
+    widgets::ArrangeAligned(QRect(0, 0, 1001, 701), items);
     for (size_t i = 0; i < items.size(); ++i) {
         QCOMPARE(items[i].rect, expected[i]);
     }
@@ -64,34 +64,34 @@ void TestAlign::arrangement()
 
 void TestAlign::hiddenPanelClosesTheGapAtRunTime()
 {
-    platform::Panel column;
+    widgets::Panel column;
     column.resize(175, 300);
-    auto* first = new platform::Panel(&column);
-    auto* middle = new platform::Panel(&column);
-    auto* last = new platform::Panel(&column);
+    auto* first = new widgets::Panel(&column);
+    auto* middle = new widgets::Panel(&column);
+    auto* last = new widgets::Panel(&column);
     for (auto [panel, height] : {std::pair{first, 8}, {middle, 26}, {last, 80}}) {
-        platform::SetAlign(panel, Align::Top);
+        widgets::SetAlign(panel, Align::Top);
         panel->resize(175, height);
     }
-    platform::RealignChildren(&column);
+    widgets::RealignChildren(&column);
     QCOMPARE(last->y(), 34);
     middle->hide();
     QCOMPARE(last->y(), 8);
     middle->show();
     QCOMPARE(middle->y(), 8);
     QCOMPARE(last->y(), 34);
-    platform::SetHeight(first, 20);
+    widgets::SetHeight(first, 20);
     QCOMPARE(last->y(), 46);
 }
 
 void TestAlign::resizeIsReportedOnlyForARealChange()
 {
-    platform::Panel panel;
-    platform::SetBounds(&panel, QRect(0, 0, 826, 672));
-    QSignalSpy resized(&panel, &platform::Panel::resized);
-    platform::SetBounds(&panel, QRect(10, 10, 826, 672)); // moved, same size
+    widgets::Panel panel;
+    widgets::SetBounds(&panel, QRect(0, 0, 826, 672));
+    QSignalSpy resized(&panel, &widgets::Panel::resized);
+    widgets::SetBounds(&panel, QRect(10, 10, 826, 672)); // moved, same size
     QCOMPARE(resized.count(), 0);
-    platform::SetBounds(&panel, QRect(0, 0, 1105, 700));
+    widgets::SetBounds(&panel, QRect(0, 0, 1105, 700));
     QCOMPARE(resized.count(), 1);
 }
 
@@ -112,16 +112,16 @@ void TestAlign::extremeSizesAreKeptWithinWhatAWidgetHolds()
 {
     QFETCH(int, height);
     QFETCH(int, left);
-    platform::Panel column;
+    widgets::Panel column;
     column.resize(175, 300);
-    auto* first = new platform::Panel(&column);
-    auto* middle = new platform::Panel(&column);
-    platform::SetAlign(first, Align::Top);
+    auto* first = new widgets::Panel(&column);
+    auto* middle = new widgets::Panel(&column);
+    widgets::SetAlign(first, Align::Top);
     first->resize(175, 8);
     middle->setGeometry(0, 8, 175, 26);
-    platform::RealignChildren(&column);
-    platform::SetHeight(middle, height);
-    platform::SetLeft(middle, left);
+    widgets::RealignChildren(&column);
+    widgets::SetHeight(middle, height);
+    widgets::SetLeft(middle, left);
     QTEST(middle->geometry(), "bounds");
     QCOMPARE(first->geometry(), QRect(0, 0, 175, 8));
 }

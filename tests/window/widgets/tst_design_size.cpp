@@ -3,7 +3,7 @@
 #include <QTest>
 #include <QWidget>
 
-using platform::SizeDecision;
+using widgets::SizeDecision;
 
 namespace {
 const QSize Design(1001, 701);
@@ -12,7 +12,7 @@ const QSize Design(1001, 701);
 // itself, in place of the window's resize and state change events.
 struct Fixture {
     QWidget window;
-    platform::DesignSizeKeeper keeper{&window, Design};
+    widgets::DesignSizeKeeper keeper{&window, Design};
 
     explicit Fixture(QSize size)
     {
@@ -56,7 +56,7 @@ void TestDesignSize::decision()
     QFETCH(QSize, window);
     QFETCH(bool, maximised);
     QFETCH(SizeDecision, expected);
-    QCOMPARE(platform::DecideSize(window, maximised, Design), expected);
+    QCOMPARE(widgets::DecideSize(window, maximised, Design), expected);
 }
 
 // Frame widths (left, top, right, bottom) as openbox, xfwm4 and metacity
@@ -80,7 +80,7 @@ void TestDesignSize::outerFrameCentred()
     QFETCH(QRect, area);
     QFETCH(QMargins, frame);
     QFETCH(QPoint, client);
-    QCOMPARE(platform::CentredClientPosition(area, Design, frame), client);
+    QCOMPARE(widgets::CentredClientPosition(area, Design, frame), client);
     const QRect outer = QRect(client, Design).marginsAdded(frame);
     const QPointF offCentre = QRectF(outer).center() - QRectF(area).center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1, "the outer frame is off the centre");

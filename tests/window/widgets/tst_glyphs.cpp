@@ -54,7 +54,7 @@ private slots:
 
 void TestGlyphs::axesCurveIsOneUnbrokenLine()
 {
-    const QImage glyph = platform::AxesGlyph();
+    const QImage glyph = widgets::AxesGlyph();
     QCOMPARE(glyph.size(), QSize(20, 20));
     const std::set<Pixel> curve = PixelsOf(glyph, qRgb(0, 0, 255));
     QVERIFY(!curve.empty());

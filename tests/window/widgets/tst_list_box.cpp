@@ -3,8 +3,8 @@
 
 #include <QTest>
 
-using platform::Align;
-using platform::ListBox;
+using widgets::Align;
+using widgets::ListBox;
 
 class TestListBox : public QObject {
     Q_OBJECT
@@ -58,9 +58,9 @@ void TestListBox::heightIsKeptToWholeItems()
     QFETCH(int, inside);
     QFETCH(int, kept);
     QFETCH(bool, shownLate);
-    platform::Panel panel;
+    widgets::Panel panel;
     auto* box = new ListBox(&panel);
-    platform::SetAlign(box, Align::Client);
+    widgets::SetAlign(box, Align::Client);
     box->setFrameShape(framed ? QFrame::StyledPanel : QFrame::NoFrame);
     box->setItemHeight(14);
     box->setIntegralHeight(integral);
@@ -72,14 +72,14 @@ void TestListBox::heightIsKeptToWholeItems()
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
     }
 
-    platform::SetBounds(&panel, QRect(0, 0, 159, inside + frame));
+    widgets::SetBounds(&panel, QRect(0, 0, 159, inside + frame));
     if (shownLate) {
         panel.show();
         QVERIFY(QTest::qWaitForWindowExposed(&panel));
     }
     QCOMPARE(box->width(), 159);
     QCOMPARE(box->height(), kept + frame);
-    platform::SetBounds(&panel, QRect(0, 0, 159, inside + frame + 60));
+    widgets::SetBounds(&panel, QRect(0, 0, 159, inside + frame + 60));
     QCOMPARE(box->height() - frame, integral ? (inside + 60) / 14 * 14 : inside + 60);
 }
 

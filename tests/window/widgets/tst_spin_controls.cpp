@@ -8,8 +8,8 @@
 #include <QTest>
 #include <QWheelEvent>
 
-using platform::SpinButton;
-using platform::SpinEdit;
+using widgets::SpinButton;
+using widgets::SpinEdit;
 
 namespace {
 // "Up", "Down", "PageUp", "PageDown" are keys; "ArrowUp" and "ArrowDown"

@@ -10,7 +10,7 @@ using grid_test::Cell;
 using grid_test::GridHost;
 using grid_test::Press;
 using grid_test::Type;
-using platform::StringGrid;
+using widgets::StringGrid;
 
 class TestStringGrid : public QObject {
     Q_OBJECT

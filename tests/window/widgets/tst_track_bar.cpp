@@ -3,7 +3,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using platform::TrackBar;
+using widgets::TrackBar;
 
 class TestTrackBar : public QObject {
     Q_OBJECT

@@ -14,26 +14,26 @@
 // until the next one, which lays the whole background down again.
 void TFInter::B1C()
 {
-    platform::Canvas screen(SceneRenderer.drawOver());
+    canvas::Canvas screen(SceneRenderer.drawOver());
     Button1Clickx(screen);
     PaintBox1->update();
 }
 
 // While the grid is drawn the button reads "Abbruch". The gaps of the
 // dotted lines leave the picture under them as it is.
-void TFInter::Button1Clickx(platform::Canvas& canvas)
+void TFInter::Button1Clickx(canvas::Canvas& canvas)
 {
     State.DrawReady = false;
     D1->setText(QStringLiteral("Abbruch"));
-    canvas.setBackgroundMode(platform::BackgroundMode::Transparent);
+    canvas.setBackgroundMode(canvas::BackgroundMode::Transparent);
     if (State.GridOn) {
-        canvas.setPenColour(platform::colour::Silver);
-        canvas.setPenStyle(platform::PenStyle::Dotted);
+        canvas.setPenColour(canvas::colour::Silver);
+        canvas.setPenStyle(canvas::PenStyle::Dotted);
         for (const QLine& line : interaction::GuideGridLines(PaintBox1->width(), PaintBox1->height())) {
             canvas.line(line.x1(), line.y1(), line.x2(), line.y2());
         }
-        canvas.setPenStyle(platform::PenStyle::Solid);
-        canvas.setPenColour(platform::colour::Black);
+        canvas.setPenStyle(canvas::PenStyle::Solid);
+        canvas.setPenColour(canvas::colour::Black);
     }
     State.DrawReady = true;
     D1->setText(QStringLiteral("Darstellung"));

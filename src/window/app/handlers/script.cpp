@@ -24,7 +24,7 @@ namespace {
 // by their position in the mask.
 struct MaskedPanel {
     int position;
-    platform::Panel* TFInter::*panel;
+    widgets::Panel* TFInter::*panel;
 };
 
 constexpr MaskedPanel MaskedPanels[] = {

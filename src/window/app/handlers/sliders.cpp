@@ -34,12 +34,12 @@ void TFInter::SliderChanged(SliderId which)
 void TFInter::StepSlider(SliderId which)
 {
     const SliderMembers& row = MembersOf(which);
-    platform::TrackBar* slider = this->*row.slider;
-    const platform::SpinButton::Part held = (this->*row.spin)->heldPart();
-    if (held == platform::SpinButton::Part::Bottom) {
+    widgets::TrackBar* slider = this->*row.slider;
+    const widgets::SpinButton::Part held = (this->*row.spin)->heldPart();
+    if (held == widgets::SpinButton::Part::Bottom) {
         slider->setPosition(slider->position() - 1);
     }
-    if (held == platform::SpinButton::Part::Top) {
+    if (held == widgets::SpinButton::Part::Top) {
         slider->setPosition(slider->position() + 1);
     }
 }

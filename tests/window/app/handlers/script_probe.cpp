@@ -48,10 +48,10 @@ QString StateValue(const TFInter& w, const QString& field)
 
 QString TextOf(const QWidget* control)
 {
-    if (const auto* label = qobject_cast<const platform::Label*>(control)) {
+    if (const auto* label = qobject_cast<const widgets::Label*>(control)) {
         return label->caption();
     }
-    if (const auto* panel = qobject_cast<const platform::Panel*>(control)) {
+    if (const auto* panel = qobject_cast<const widgets::Panel*>(control)) {
         return panel->caption();
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control)) {
@@ -63,7 +63,7 @@ QString TextOf(const QWidget* control)
     return QStringLiteral("?text");
 }
 
-QString SliderValue(const platform::TrackBar* slider, const QString& property)
+QString SliderValue(const widgets::TrackBar* slider, const QString& property)
 {
     if (property == QLatin1String("range")) {
         return QStringLiteral("%1..%2").arg(slider->min()).arg(slider->max());
@@ -77,7 +77,7 @@ QString SliderValue(const platform::TrackBar* slider, const QString& property)
     return QStringLiteral("?") + property;
 }
 
-QString Headings(const platform::StringGrid* grid)
+QString Headings(const widgets::StringGrid* grid)
 {
     QStringList cells;
     for (int col = 0; col < grid->colCount(); ++col) {
@@ -101,15 +101,15 @@ QString ControlValue(const QWidget* control, const QString& property)
         return QString::number(control->x());
     }
     if (property == QLatin1String("shown")) {
-        return Flag(platform::IsShown(control));
+        return Flag(widgets::IsShown(control));
     }
     if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && property == QLatin1String("checked")) {
         return Flag(button->isChecked());
     }
-    if (const auto* slider = qobject_cast<const platform::TrackBar*>(control)) {
+    if (const auto* slider = qobject_cast<const widgets::TrackBar*>(control)) {
         return SliderValue(slider, property);
     }
-    if (const auto* grid = qobject_cast<const platform::StringGrid*>(control); grid && property == QLatin1String("headings")) {
+    if (const auto* grid = qobject_cast<const widgets::StringGrid*>(control); grid && property == QLatin1String("headings")) {
         return Headings(grid);
     }
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control); memo && property == QLatin1String("lines")) {
@@ -141,10 +141,10 @@ QStringList MemoLines(const QPlainTextEdit* memo)
 QStringList ShownColumnPanels(const TFInter& window)
 {
     QStringList names;
-    for (const platform::Panel* panel : {window.P22, window.P23, window.P24, window.P21, window.P20, window.P25,
+    for (const widgets::Panel* panel : {window.P22, window.P23, window.P24, window.P21, window.P20, window.P25,
                                          window.P15, window.P27, window.P28, window.P13, window.P19, window.P29,
                                          window.P30}) {
-        if (platform::IsShown(panel)) {
+        if (widgets::IsShown(panel)) {
             names.append(panel->objectName());
         }
     }

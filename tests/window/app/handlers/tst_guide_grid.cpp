@@ -7,7 +7,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 
-namespace colour = platform::colour;
+namespace colour = canvas::colour;
 
 namespace {
 // Each line as "x1,y1-x2,y2", so that a failure shows which one differs.

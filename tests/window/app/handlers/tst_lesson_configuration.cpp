@@ -162,7 +162,7 @@ void TestLessonConfiguration::laterCallOnlyResets()
     QCOMPARE(window.CB1->isChecked(), false);
     QCOMPARE(window.R2->isChecked(), true);
     QCOMPARE(window.CB7->isChecked(), true);
-    QCOMPARE(platform::IsShown(window.P18), true);
+    QCOMPARE(widgets::IsShown(window.P18), true);
     QCOMPARE(window.State.FineGridOn, false);
     QCOMPARE(window.CB2->text(), QStringLiteral("anders"));
     QCOMPARE(probe::MemoLines(window.M2), QStringList{});

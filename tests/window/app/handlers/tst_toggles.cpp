@@ -8,14 +8,14 @@
 #include <QRadioButton>
 #include <QToolButton>
 
-using platform::SpinButton;
+using widgets::SpinButton;
 
 namespace {
 // A slider of the control column with what belongs to it.
 struct Slider {
-    platform::TrackBar* bar;
+    widgets::TrackBar* bar;
     int32_t* kept;
-    platform::Label* label; // shows the position, or null
+    widgets::Label* label; // shows the position, or null
     SpinButton* spin;
     void (TFInter::*handler)();
 };
