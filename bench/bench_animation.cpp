@@ -73,20 +73,20 @@ void RunEmptyHandler(Count& count)
 }
 
 // One run of the animation, started and stopped with D2 as the user does.
-void RunAnimation(TFInter& window, Count& count, Count& paints, const bench::PaintCounter& counter)
+void RunAnimation(LessonWindow& window, Count& count, Count& paints, const bench::PaintCounter& counter)
 {
-    const quint64 renderingsBefore = window.Renderings();
+    const quint64 renderingsBefore = window.renderings();
     const long long paintsBefore = counter.paints;
     window.D2->click();
     const Elapsed elapsed = RunEventLoop();
     window.D2->click();
-    count.add(static_cast<long long>(window.Renderings() - renderingsBefore), elapsed);
+    count.add(static_cast<long long>(window.renderings() - renderingsBefore), elapsed);
     paints.add(counter.paints - paintsBefore, elapsed);
 }
 
 void Measure(QSize size)
 {
-    TFInter window;
+    LessonWindow window;
     if (!bench::BusiestSceneAt(window, size)) {
         return;
     }

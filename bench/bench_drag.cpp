@@ -46,7 +46,7 @@ QPoint MoveTo(QPoint start, int i)
 // Median microseconds of one move with the left button held on point A,
 // the paint after each move timed with it or not, and of the floor at the
 // paint box's size.
-Medians MedianMove(TFInter& window, bool timePaint)
+Medians MedianMove(LessonWindow& window, bool timePaint)
 {
     auto paint = [] { QCoreApplication::processEvents(); };
     const geometry::StoredPoint a = window.State.PointTable[1];
@@ -55,7 +55,7 @@ Medians MedianMove(TFInter& window, bool timePaint)
     if (!window.State.Dragging || window.State.HitIndex() != 1) {
         std::printf("the press at (%d, %d) did not pick up A\n", start.x(), start.y());
     }
-    const quint64 renderingsBefore = window.Renderings();
+    const quint64 renderingsBefore = window.renderings();
     bench::Floor floor(bench::InDevicePixels(*window.PaintBox1, window.PaintBox1->size()));
     std::vector<double> moves;
     std::vector<double> floors;
@@ -71,16 +71,16 @@ Medians MedianMove(TFInter& window, bool timePaint)
         floors.insert(floors.end(), blockFloors.begin(), blockFloors.end());
     }
     SendMouse(window.PaintBox1, QEvent::MouseButtonRelease, MoveTo(start, i), Qt::LeftButton, Qt::NoButton);
-    if (window.Renderings() - renderingsBefore != quint64(i)) {
+    if (window.renderings() - renderingsBefore != quint64(i)) {
         std::printf("%d moves gave %llu renderings\n", i,
-                    static_cast<unsigned long long>(window.Renderings() - renderingsBefore));
+                    static_cast<unsigned long long>(window.renderings() - renderingsBefore));
     }
     return {bench::Median(moves), bench::Median(floors)};
 }
 
 void Measure(QSize size)
 {
-    TFInter window;
+    LessonWindow window;
     if (!bench::BusiestSceneAt(window, size)) {
         return;
     }

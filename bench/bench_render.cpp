@@ -1,4 +1,4 @@
-// Time of one full rendering of the scene (Darstellung into the back buffer
+// Time of one full rendering of the scene (redrawScene into the back buffer
 // and the copy of the finished image that the paint event makes) against
 // the floor of any rendering: filling an image of the same size and copying
 // it once. The two are timed by turns, in blocks, so that a change in the
@@ -23,18 +23,18 @@ constexpr int Blocks = 5;
 
 void Measure(QSize size)
 {
-    TFInter window;
+    LessonWindow window;
     if (!bench::BusiestSceneAt(window, size)) {
         return;
     }
-    QImage screen(window.BackBuffer().size(), QImage::Format_RGB32);
+    QImage screen(window.backBuffer().size(), QImage::Format_RGB32);
     bench::Floor fillAndCopy(bench::InDevicePixels(*window.PaintBox1, size));
     std::vector<double> frames;
     std::vector<double> floors;
     for (int block = 0; block < Blocks; ++block) {
         const auto blockFrames = bench::Microseconds(Rounds / Blocks, [&] {
-            window.Darstellung();
-            bench::CopyInto(screen, window.BackBuffer());
+            window.redrawScene();
+            bench::CopyInto(screen, window.backBuffer());
         });
         frames.insert(frames.end(), blockFrames.begin(), blockFrames.end());
         const auto blockFloors = bench::Microseconds(Rounds / Blocks, [&fillAndCopy] { fillAndCopy(); });

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);
-    TFInter window;
+    LessonWindow window;
     FirstPaint first(start);
     window.PaintBox1->installEventFilter(&first);
     window.show();

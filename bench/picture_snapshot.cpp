@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: picture_snapshot OUTPUT.png [--show]\n");
         return 2;
     }
-    TFInter window;
+    LessonWindow window;
     window.show();
     // With the design size, Origin is 336: world (x, y) is stored
     // (336 + 50x, 336 - 50y).

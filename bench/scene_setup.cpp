@@ -57,7 +57,7 @@ QSize InDevicePixels(const QWidget& widget, QSize size)
 // The window keeps its design size unless a window manager maximises it,
 // and maximising gives the size of the screen; the frame panel is laid out
 // at the size needed here directly, as maximising would lay it out.
-bool SizeDrawingArea(TFInter& window, QSize drawingArea)
+bool SizeDrawingArea(LessonWindow& window, QSize drawingArea)
 {
     window.show();
     const QSize around = window.P5->size() - window.P12->size();
@@ -65,7 +65,7 @@ bool SizeDrawingArea(TFInter& window, QSize drawingArea)
     return window.P12->size() == drawingArea;
 }
 
-void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
+void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
                bool axes)
 {
     for (QCheckBox* box : {window.CB1, window.CB2, window.CB3}) {
@@ -78,15 +78,15 @@ void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, b
     for (size_t i = 0; i < points.size(); ++i) {
         window.State.PointTable[i + 1] = points[i];
     }
-    window.Darstellung();
+    window.redrawScene();
 }
 
-void ShowEverything(TFInter& window)
+void ShowEverything(LessonWindow& window)
 {
     SetFigure(window, EightPoints(window.State.Origin()), true, true, true);
 }
 
-bool BusiestSceneAt(TFInter& window, QSize drawingArea)
+bool BusiestSceneAt(LessonWindow& window, QSize drawingArea)
 {
     if (!SizeDrawingArea(window, drawingArea)) {
         std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", drawingArea.width(),

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-class TFInter;
+class LessonWindow;
 
 namespace geometry {
 struct StoredPoint;
@@ -19,20 +19,20 @@ namespace bench {
 
 // Sizes the window so that its drawing panel P12 is `drawingArea`; false
 // when the platform would not allow it.
-bool SizeDrawingArea(TFInter& window, QSize drawingArea);
+bool SizeDrawingArea(LessonWindow& window, QSize drawingArea);
 
 // Places the user points (stored pixels), ticks CB1 to CB3 and shows the
 // grids and axes asked for.
-void SetFigure(TFInter& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
+void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
                bool axes);
 
 // The busiest picture the lesson can show: eight points around the middle
 // of the drawing area, CB1 to CB3 ticked, both grids and the axes on.
-void ShowEverything(TFInter& window);
+void ShowEverything(LessonWindow& window);
 
 // Sizes the drawing area and shows the busiest picture in it; says so and
 // returns false when the platform would not give the size.
-bool BusiestSceneAt(TFInter& window, QSize drawingArea);
+bool BusiestSceneAt(LessonWindow& window, QSize drawingArea);
 
 // What every benchmark of the window does: the offscreen platform unless
 // another is set, "--ratio R" from the command line (Qt then scales the

@@ -73,7 +73,7 @@ int RunApplication(int argc, char** argv)
     QApplication::setWindowIcon(ApplicationIcon());
     UseLightStyle(application);
 
-    TFInter window;
+    LessonWindow window;
     FInter = &window;
     CentreOnScreen(window);
     window.show();

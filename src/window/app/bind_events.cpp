@@ -22,7 +22,7 @@
 namespace {
 // Both arrows of a spin button run one handler, which asks the button which
 // part is held.
-void BindSpin(widgets::SpinButton* spin, TFInter* window, void (TFInter::*handler)())
+void BindSpin(widgets::SpinButton* spin, LessonWindow* window, void (LessonWindow::*handler)())
 {
     QObject::connect(spin, &widgets::SpinButton::topClick, window, handler);
     QObject::connect(spin, &widgets::SpinButton::bottomClick, window, handler);
@@ -30,68 +30,68 @@ void BindSpin(widgets::SpinButton* spin, TFInter* window, void (TFInter::*handle
 
 // A check box's click event follows its tick, whether the user or the
 // program changed it.
-void BindCheck(QCheckBox* box, TFInter* window, void (TFInter::*handler)())
+void BindCheck(QCheckBox* box, LessonWindow* window, void (LessonWindow::*handler)())
 {
     QObject::connect(box, &QCheckBox::toggled, window, handler);
 }
 } // namespace
 
-void TFInter::BindEvents()
+void LessonWindow::bindEvents()
 {
     // A new size of the drawing panel (maximise, restore) resets the frame and the figure.
-    connect(P12, &widgets::Panel::resized, this, &TFInter::Neuwert);
+    connect(P12, &widgets::Panel::resized, this, &LessonWindow::resetLesson);
     // The table panel shown or hidden: only the paint box's height changed.
-    connect(PaintBox1, &widgets::PaintBox::resized, this, &TFInter::RequestRepaint);
+    connect(PaintBox1, &widgets::PaintBox::resized, this, &LessonWindow::requestRedraw);
     // The window went to a screen that scales otherwise: draw for its pixels.
-    connect(PaintBox1, &widgets::PaintBox::ratioChanged, this, &TFInter::RequestRepaint);
+    connect(PaintBox1, &widgets::PaintBox::ratioChanged, this, &LessonWindow::requestRedraw);
     // Pressing adds, picks or deletes a point; moving drags it; releasing drops it.
-    connect(PaintBox1, &widgets::PaintBox::mouseDown, this, &TFInter::PB1MD);
-    connect(PaintBox1, &widgets::PaintBox::mouseMove, this, &TFInter::PB1MM);
-    connect(PaintBox1, &widgets::PaintBox::mouseUp, this, &TFInter::PB1MU);
+    connect(PaintBox1, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
+    connect(PaintBox1, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);
+    connect(PaintBox1, &widgets::PaintBox::mouseUp, this, &LessonWindow::releaseOnDrawingArea);
     // The hidden combo boxes of other lessons only repaint.
-    connect(Co2, &QComboBox::currentTextChanged, this, &TFInter::Darstellung);
-    connect(Co3, &QComboBox::currentTextChanged, this, &TFInter::Darstellung);
+    connect(Co2, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
+    connect(Co3, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
 
     // Tool buttons: both axes buttons switch the axes, S16 the fine grid, S10 the coarse grid.
-    connect(SpeedButton1, &QToolButton::clicked, this, &TFInter::ksclick);
-    connect(S14, &QToolButton::clicked, this, &TFInter::ksclick);
-    connect(S16, &QToolButton::clicked, this, &TFInter::miC);
-    connect(S10, &QToolButton::clicked, this, &TFInter::S4C);
+    connect(SpeedButton1, &QToolButton::clicked, this, &LessonWindow::toggleAxes);
+    connect(S14, &QToolButton::clicked, this, &LessonWindow::toggleAxes);
+    connect(S16, &QToolButton::clicked, this, &LessonWindow::toggleFineGrid);
+    connect(S10, &QToolButton::clicked, this, &LessonWindow::toggleCoarseGrid);
 
     // The animation: a tick moves S; D2 starts and stops; Rx1 is the delay, rx2 the step width.
-    connect(Timer1, &widgets::Timer::tick, this, &TFInter::Timer1Timer);
-    connect(D2, &QPushButton::clicked, this, &TFInter::S2C);
-    connect(Rx1, &widgets::SpinEdit::changed, this, &TFInter::Rx1C);
-    connect(rx2, &widgets::SpinEdit::changed, this, &TFInter::Rx2C);
+    connect(Timer1, &widgets::Timer::tick, this, &LessonWindow::stepSimulation);
+    connect(D2, &QPushButton::clicked, this, &LessonWindow::startOrStopSimulation);
+    connect(Rx1, &widgets::SpinEdit::changed, this, &LessonWindow::applyDelay);
+    connect(rx2, &widgets::SpinEdit::changed, this, &LessonWindow::applyStepWidth);
 
     // The coordinate table: a click or a move of the current cell reads it back.
-    connect(SG1, &widgets::StringGrid::clicked, this, &TFInter::B3Click);
+    connect(SG1, &widgets::StringGrid::clicked, this, &LessonWindow::readTableBack);
     // Each data cell is drawn by the program over the grid's standard drawing.
     SG1->setDrawCell([this](QPainter& painter, int col, int row, const QRect& rect) {
-        SG1DrawCell(painter, col, row, rect);
+        drawTableCell(painter, col, row, rect);
     });
     // "Tabelle anzeigen" shows and hides the table panel.
-    BindCheck(CB7, this, &TFInter::CB7Click);
+    BindCheck(CB7, this, &LessonWindow::showOrHideTable);
     // "Tabelle kopieren" puts the table on the clipboard.
-    connect(D3, &QPushButton::clicked, this, &TFInter::D3Click);
+    connect(D3, &QPushButton::clicked, this, &LessonWindow::copyTable);
 
-    BindOptionEvents();
+    bindOptionEvents();
 }
 
-void TFInter::BindOptionEvents()
+void LessonWindow::bindOptionEvents()
 {
     // "Spiegellinien" repaints, also while the script ticks it.
-    BindCheck(CB1, this, &TFInter::CB1Click);
+    BindCheck(CB1, this, &LessonWindow::CB1Click);
     // The other option boxes repaint the figure they change.
     for (QCheckBox* box : {CB2, CB3, CB4, CB5, CB6}) {
-        BindCheck(box, this, &TFInter::Darstellung);
+        BindCheck(box, this, &LessonWindow::redrawScene);
     }
     // A radio button's click event comes when it becomes the selected one;
     // r1 and R2 choose the axis of the animation.
     for (QRadioButton* radio : {r1, R2, R3, R4, R5, R6, r7}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
             if (selected) {
-                r1Click();
+                redrawForRadioChoice();
             }
         });
     }
@@ -101,8 +101,8 @@ void TFInter::BindOptionEvents()
         BindSpin(this->*row.spin, this, row.stepped);
     }
     // The edits of other lessons carry nothing here.
-    connect(E1, &QLineEdit::textChanged, this, &TFInter::E1Change);
-    connect(E2, &QLineEdit::textChanged, this, &TFInter::E1Change);
+    connect(E1, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
+    connect(E2, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
     // D1 draws the guide grid over the picture on the screen.
-    connect(D1, &QPushButton::clicked, this, &TFInter::B1C);
+    connect(D1, &QPushButton::clicked, this, &LessonWindow::drawGuideGrid);
 }

@@ -33,7 +33,7 @@ widgets::Panel* ColumnPanel(QWidget* parent, const char* name, int height, int t
 
 // One row of the slider family: caption, value label, slider and spin
 // button, the row's `top` pixels below its panel's top edge.
-void MakeSliderRow(TFInter& w, const SliderMembers& row)
+void MakeSliderRow(LessonWindow& w, const SliderMembers& row)
 {
     QWidget* panel = w.*row.panel;
     w.*row.caption = MakeLabel(panel, row.captionName, 16, row.top + 2);
@@ -62,15 +62,15 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QRect& bounds, 
 }
 } // namespace
 
-void TFInter::CreateColumn()
+void LessonWindow::createColumn()
 {
     P22 = ColumnPanel(P17, "P22", 8, 0);
-    CreateSliderPanels();
-    CreateOptionPanels();
-    CreateListPanels();
+    createSliderPanels();
+    createOptionPanels();
+    createListPanels();
 }
 
-void TFInter::CreateSliderPanels()
+void LessonWindow::createSliderPanels()
 {
     P23 = ColumnPanel(P17, "P23", 48, 1);
     P24 = ColumnPanel(P17, "P24", 48, 2);
@@ -88,7 +88,7 @@ void TFInter::CreateSliderPanels()
     L2->setPalette(grey);
 }
 
-void TFInter::CreateOptionPanels()
+void LessonWindow::createOptionPanels()
 {
     P25 = ColumnPanel(P17, "P25", 41, 5);
     P25->setFont(Verdana(12));
@@ -143,7 +143,7 @@ void TFInter::CreateOptionPanels()
     CB6 = MakeCheckBox(P19, "CB6", QRect(16, 96, 153, 17), 5);
 }
 
-void TFInter::CreateListPanels()
+void LessonWindow::createListPanels()
 {
     P29 = ColumnPanel(P17, "P29", 20, 11);
     P26 = MakePanel(P29, "P26", Align::Top, QRect(0, 0, ColumnWidth, 20), PanelGrey, 3);

@@ -49,7 +49,7 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds, 
 }
 } // namespace
 
-void TFInter::CreateFrame()
+void LessonWindow::createFrame()
 {
     P5 = MakePanel(this, "P5", Align::Client, QRect(0, 0, DesignWidth, DesignHeight), White, 0);
     P5->setFont(Verdana(11));
@@ -62,7 +62,7 @@ void TFInter::CreateFrame()
     P12 = MakePanel(P7, "P12", Align::Client, QRect(0, 27, 826, 672), White, 1);
 }
 
-void TFInter::CreateTopBar()
+void LessonWindow::createTopBar()
 {
     P9 = MakePanel(P14, "P9", Align::Left, QRect(0, 0, 226, 27), PanelGrey, 0);
     P9->setCaption(QStringLiteral("  Körper"));
@@ -100,7 +100,7 @@ void TFInter::CreateTopBar()
     S14 = MakeToolButton(P14, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph());
 }
 
-void TFInter::CreateDrawingArea()
+void LessonWindow::createDrawingArea()
 {
     PaintBox1 = Place(new widgets::PaintBox(P12), "PaintBox1", QRect(0, 0, 826, 672));
     widgets::SetAlign(PaintBox1, Align::Client);

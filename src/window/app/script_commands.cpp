@@ -25,7 +25,7 @@ namespace config {
 
 namespace {
 using Reader = ScriptReader;
-using Window = TFInter;
+using Window = LessonWindow;
 
 struct ScriptCommand {
     QLatin1String name;
@@ -197,7 +197,7 @@ const ScriptCommand Commands[] = {
 };
 } // namespace
 
-void RunCommandBlock(TFInter& window, ScriptReader& reader)
+void RunCommandBlock(LessonWindow& window, ScriptReader& reader)
 {
     const QLatin1String blockEnd("[");
     do {

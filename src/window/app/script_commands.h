@@ -1,6 +1,6 @@
 #pragma once
 
-class TFInter;
+class LessonWindow;
 
 namespace config {
 
@@ -12,6 +12,6 @@ class ScriptReader;
 // case; a number argument becomes the current line, so the names left in
 // that pass and the end test see it. Lines that name no command are skipped.
 // Throws config::ListIndexError when the script ends before the block.
-void RunCommandBlock(TFInter& window, ScriptReader& reader);
+void RunCommandBlock(LessonWindow& window, ScriptReader& reader);
 
 } // namespace config

@@ -6,7 +6,7 @@
 #include "widgets/track_bar.h"
 
 namespace {
-using W = TFInter;
+using W = LessonWindow;
 using S = SharedState;
 
 // In the order of SliderId.
@@ -38,7 +38,7 @@ const SliderMembers& MembersOf(SliderId slider)
     return Family[static_cast<int>(slider)];
 }
 
-void SetUpSlider(TFInter& window, config::ScriptReader& reader, SliderId slider, const QString& unit)
+void SetUpSlider(LessonWindow& window, config::ScriptReader& reader, SliderId slider, const QString& unit)
 {
     const SliderMembers& row = MembersOf(slider);
     widgets::TrackBar& bar = *(window.*row.slider);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-class TFInter;
+class LessonWindow;
 struct SharedState;
 
 namespace config {
@@ -25,21 +25,21 @@ class TrackBar;
 // bindings, the handlers and the script's slider commands all walk this one
 // table.
 struct SliderMembers {
-    widgets::Panel* TFInter::*panel; // P23, P24, P21 or P20
+    widgets::Panel* LessonWindow::*panel; // P23, P24, P21 or P20
     int top;                          // the row's place, pixels below the panel's top edge
     int tab;                          // the slider's place in the panel's tab order
-    widgets::Label* TFInter::*caption;
+    widgets::Label* LessonWindow::*caption;
     const char* captionName;
-    widgets::Label* TFInter::*valueLabel;
+    widgets::Label* LessonWindow::*valueLabel;
     const char* valueLabelName;
-    widgets::TrackBar* TFInter::*slider;
+    widgets::TrackBar* LessonWindow::*slider;
     const char* sliderName;
-    widgets::SpinButton* TFInter::*spin;
+    widgets::SpinButton* LessonWindow::*spin;
     const char* spinName;
     int32_t SharedState::*kept; // TrackValue1 to TrackValue8
     bool showsPosition;         // a move writes the new position into the value label
-    void (TFInter::*changed)(); // OnChange of the slider: TB1C ...
-    void (TFInter::*stepped)(); // both arrows of the spin button: S13C ...
+    void (LessonWindow::*changed)(); // OnChange of the slider: TB1C ...
+    void (LessonWindow::*stepped)(); // both arrows of the spin button: S13C ...
 };
 
 enum class SliderId { TB1, TB2, TB3, TB4, TB6, TB7, TB8 };
@@ -51,4 +51,4 @@ const SliderMembers& MembersOf(SliderId slider);
 // tick frequency, position) and a text line (its caption). The slider
 // applies its own range rules; the kept position and the value label take
 // the position as read, the label followed by `unit`.
-void SetUpSlider(TFInter& window, config::ScriptReader& reader, SliderId slider, const QString& unit = QString());
+void SetUpSlider(LessonWindow& window, config::ScriptReader& reader, SliderId slider, const QString& unit = QString());

@@ -16,9 +16,9 @@
 
 #include <exception>
 
-TFInter* FInter = nullptr;
+LessonWindow* FInter = nullptr;
 
-TFInter::TFInter(const QStringList& script, QWidget* parent)
+LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
 {
@@ -27,26 +27,26 @@ TFInter::TFInter(const QStringList& script, QWidget* parent)
     setFont(layout::Verdana(12));
     resize(DesignWidth, DesignHeight);
 
-    CreateFrame();
-    CreateTopBar();
-    CreateDrawingArea();
-    CreateColumn();
+    createFrame();
+    createTopBar();
+    createDrawingArea();
+    createColumn();
     ListBox1->addItems(script);
     layout::ApplyTabOrder(this);
-    // Lay the window out now: the frame computed in FormCreate reads the real
+    // Lay the window out now: the frame computed in configureFromScript reads the real
     // sizes of the drawing area, and Qt would otherwise wait for the show.
     widgets::RealignChildren(this);
 
-    BindEvents();
-    FormCreate();
+    bindEvents();
+    configureFromScript();
 }
 
-TFInter::~TFInter()
+LessonWindow::~LessonWindow()
 {
-    FormDestroy();
+    releaseLessonData();
 }
 
-void TFInter::FormCreate()
+void LessonWindow::configureFromScript()
 {
     // The back buffer lives in SceneRenderer, with the window.
     TitleList = std::make_unique<config::StringList>();
@@ -61,26 +61,26 @@ void TFInter::FormCreate()
     }
     ScriptLines = std::make_unique<config::StringList>(lines);
     try {
-        listeerstellen();
+        collectTitles();
         State.StepWidth = 1;
         State.TopicNumber = 1;
-        Neuwert();
-        Darstellung();
+        resetLesson();
+        redrawScene();
         State.Configuring = false;
     } catch (const std::exception& error) {
         // A script whose title block is not closed stops here; the window
-        // shows anyway, and FormShow ends the configuration.
+        // shows anyway, and finishFirstShow ends the configuration.
         ReportError(QString::fromUtf8(error.what()));
     }
 }
 
-void TFInter::FormShow()
+void LessonWindow::finishFirstShow()
 {
-    Darstellung();
+    redrawScene();
     State.Configuring = false;
 }
 
-void TFInter::FormDestroy()
+void LessonWindow::releaseLessonData()
 {
     TitleList.reset();
     ScriptLines.reset();
@@ -88,7 +88,7 @@ void TFInter::FormDestroy()
     State.LastTitle.clear();
 }
 
-void TFInter::showEvent(QShowEvent* event)
+void LessonWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (event->spontaneous() || shownOnce_) {
@@ -96,16 +96,16 @@ void TFInter::showEvent(QShowEvent* event)
     }
     shownOnce_ = true;
     widgets::RequestFixedBorderWithMaximize(this);
-    FormShow();
+    finishFirstShow();
 }
 
-void TFInter::resizeEvent(QResizeEvent* event)
+void LessonWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     widgets::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
 }
 
-void TFInter::changeEvent(QEvent* event)
+void LessonWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
@@ -113,7 +113,7 @@ void TFInter::changeEvent(QEvent* event)
     }
 }
 
-void TFInter::RequestRepaint()
+void LessonWindow::requestRedraw()
 {
     if (repaintRequested_) {
         return;
@@ -123,7 +123,7 @@ void TFInter::RequestRepaint()
         this,
         [this] {
             repaintRequested_ = false;
-            Darstellung();
+            redrawScene();
         },
         Qt::QueuedConnection);
 }

@@ -51,13 +51,13 @@ struct SceneResult;
 // CB.., labels L.., buttons D..), also as their objectName. Every handler is
 // a method of this class, defined in a *_handlers.cpp file in the folder of
 // its subsystem (lifecycle and layout in app/).
-class TFInter : public QWidget {
+class LessonWindow : public QWidget {
     Q_OBJECT
 
 public:
     // The window configures itself from `script`, the items of ListBox1.
-    explicit TFInter(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
-    ~TFInter() override;
+    explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
+    ~LessonWindow() override;
 
     static constexpr int DesignWidth = 1001;
     static constexpr int DesignHeight = 701;
@@ -71,10 +71,10 @@ public:
     SharedState State;
 
     // The scene as last rendered, the size of P12.
-    const QImage& BackBuffer() const { return SceneRenderer.backBuffer(); }
+    const QImage& backBuffer() const { return SceneRenderer.backBuffer(); }
     // Renderings of the scene so far; tests read it to tell whether an event
     // repainted.
-    quint64 Renderings() const { return SceneRenderer.renderings(); }
+    quint64 renderings() const { return SceneRenderer.renderings(); }
 
     // --- Frame panels
     widgets::Panel* P5 = nullptr;  // fills the window
@@ -82,7 +82,7 @@ public:
     widgets::Panel* P14 = nullptr; // top bar with the lesson title
     widgets::Panel* P11 = nullptr; // white strip at the bottom
     widgets::Panel* P17 = nullptr; // control column
-    widgets::Panel* P12 = nullptr; // drawing area; its resize runs Neuwert
+    widgets::Panel* P12 = nullptr; // drawing area; its resize runs resetLesson
 
     // --- Top bar
     widgets::Panel* P9 = nullptr;       // "  Körper" with Co2, never shown here
@@ -184,28 +184,28 @@ public:
     QPlainTextEdit* M2 = nullptr;        // the description lines of the script
 
     // --- Lifecycle (app/)
-    void FormCreate();  // configures the window before it is first shown
-    void FormShow();    // the first show: repaint, end of the configuration
-    void FormDestroy(); // frees the lists and the back buffer
+    void configureFromScript();  // configures the window before it is first shown
+    void finishFirstShow();    // the first show: repaint, end of the configuration
+    void releaseLessonData(); // frees the lists and the back buffer
 
     // --- Lesson script (config/script_handlers.cpp)
-    void listeerstellen(); // collects the lesson titles of the script
-    void Neuwert();        // resize of P12: frame and figure reset, column configured, repaint
+    void collectTitles(); // collects the lesson titles of the script
+    void resetLesson();        // resize of P12: frame and figure reset, column configured, repaint
 
     // --- Picture (geometry/darstellung_handlers.cpp)
-    void Darstellung(); // renders the scene, refills the table, shows the changed part
+    void redrawScene(); // renders the scene, refills the table, shows the changed part
 
     // --- Pointer (interaction/pointer_handlers.cpp), paint-box pixels
-    void PB1MD(Qt::MouseButton Button, int X, int Y); // press: add, pick or delete a point
-    void PB1MM(int X, int Y);                         // move: drag the picked point, or the hand cursor
-    void PB1MU(Qt::MouseButton Button, int X, int Y); // release: the drag ends
+    void pressOnDrawingArea(Qt::MouseButton Button, int X, int Y); // press: add, pick or delete a point
+    void moveOnDrawingArea(int X, int Y);                         // move: drag the picked point, or the hand cursor
+    void releaseOnDrawingArea(Qt::MouseButton Button, int X, int Y); // release: the drag ends
 
     // --- Toggles and options (interaction/toggle_handlers.cpp)
-    void ksclick();  // SpeedButton1, S14: axes on or off
-    void miC();      // S16: fine grid on or off (turns the coarse grid off)
-    void S4C();      // S10: coarse grid on or off (turns the fine grid off)
+    void toggleAxes();  // SpeedButton1, S14: axes on or off
+    void toggleFineGrid();      // S16: fine grid on or off (turns the coarse grid off)
+    void toggleCoarseGrid();      // S10: coarse grid on or off (turns the fine grid off)
     void CB1Click(); // "Spiegellinien" ticked or unticked
-    void r1Click();  // a radio button became selected
+    void redrawForRadioChoice();  // a radio button became selected
     void E1Change(); // E1 or E2 changed: nothing for this lesson
 
     // --- Sliders (interaction/slider_handlers.cpp): each forwards to its
@@ -226,21 +226,21 @@ public:
     void Rx8BC(); // Rx8 steps TB8
 
     // --- Guide grid (interaction/guide_grid_handlers.cpp)
-    void B1C();                                    // D1: the guide grid over the picture on the screen
-    void Button1Clickx(canvas::Canvas& canvas); // draws that grid onto the canvas
+    void drawGuideGrid();                                    // D1: the guide grid over the picture on the screen
+    void drawGuideGridOn(canvas::Canvas& canvas); // draws that grid onto the canvas
 
     // --- Simulation (interaction/simulation_handlers.cpp)
-    void S2C();         // D2: start or stop the animation
-    void Timer1Timer(); // one step of S
-    void Rx1C();        // the delay changed
-    void Rx2C();        // the step width changed
+    void startOrStopSimulation();         // D2: start or stop the animation
+    void stepSimulation(); // one step of S
+    void applyDelay();        // the delay changed
+    void applyStepWidth();        // the step width changed
 
     // --- Coordinate table (table/table_handlers.cpp)
-    void FillTable(const geometry::SceneResult& rendering); // the texts of the rendering just made
-    void B3Click();                                         // the grid's click: read the table back
-    void SG1DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect); // a data cell's look
-    void CB7Click();                                        // "Tabelle anzeigen" ticked or unticked
-    void D3Click();                                         // "Tabelle kopieren"
+    void fillTable(const geometry::SceneResult& rendering); // the texts of the rendering just made
+    void readTableBack();                                         // the grid's click: read the table back
+    void drawTableCell(QPainter& painter, int ACol, int ARow, const QRect& Rect); // a data cell's look
+    void showOrHideTable();                                        // "Tabelle anzeigen" ticked or unticked
+    void copyTable();                                         // "Tabelle kopieren"
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -248,21 +248,21 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    void CreateFrame();
-    void CreateTopBar();
-    void CreateDrawingArea();
-    void CreateColumn();
-    void CreateSliderPanels();
-    void CreateOptionPanels();
-    void CreateListPanels();
-    void BindEvents();
-    void BindOptionEvents();
+    void createFrame();
+    void createTopBar();
+    void createDrawingArea();
+    void createColumn();
+    void createSliderPanels();
+    void createOptionPanels();
+    void createListPanels();
+    void bindEvents();
+    void bindOptionEvents();
     // The shared steps of the slider and spin button handlers.
-    void SliderChanged(SliderId which);
-    void StepSlider(SliderId which);
+    void keepSliderPosition(SliderId which);
+    void stepSlider(SliderId which);
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
-    void RequestRepaint();
+    void requestRedraw();
 
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
@@ -273,4 +273,4 @@ private:
 // The application's one window, as the layout names the instance. Nothing
 // reads it: every handler reaches the window as `this`. It is kept on
 // purpose, as the name under which a debugger finds the window.
-extern TFInter* FInter;
+extern LessonWindow* FInter;

@@ -82,7 +82,7 @@ private:
     int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
     void note(const QString& what);
 
-    std::unique_ptr<TFInter> window_;
+    std::unique_ptr<LessonWindow> window_;
     std::mt19937_64 random_;
     Qt::MouseButtons held_;
     std::deque<QString> recent_;
@@ -115,7 +115,7 @@ void TestStorm::mouse(QEvent::Type type, Qt::MouseButton button)
 
 void TestStorm::event()
 {
-    TFInter& w = *window_;
+    LessonWindow& w = *window_;
     constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = Buttons[uniform(0, 3)];
     switch (uniform(0, 15)) {
@@ -159,10 +159,10 @@ void TestStorm::check(quint64 renderingsBefore)
     QCOMPARE(window_->Timer1->isActive(), state.SimulationOn);
     QCOMPARE(window_->Timer1->interval() > 0, state.SimulationOn);
     QVERIFY(!state.Configuring);
-    if (window_->Renderings() == renderingsBefore) {
+    if (window_->renderings() == renderingsBefore) {
         return;
     }
-    QCOMPARE(window_->BackBuffer().size(), window_->P12->size());
+    QCOMPARE(window_->backBuffer().size(), window_->P12->size());
     for (int row = 1; row <= 5; ++row) {
         for (int col = 0; col <= 8; ++col) {
             QCOMPARE(window_->SG1->cell(col, row), ExpectedCell(state, col, row));
@@ -175,11 +175,11 @@ void TestStorm::invariantsHoldThroughARandomStorm()
     const quint64 seed = Setting("PUNKT_STORM_SEED", 20261216);
     const quint64 events = Setting("PUNKT_STORM_EVENTS", 5000);
     random_.seed(seed);
-    window_ = std::make_unique<TFInter>();
+    window_ = std::make_unique<LessonWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     for (quint64 i = 0; i < events; ++i) {
-        const quint64 before = window_->Renderings();
+        const quint64 before = window_->renderings();
         event();
         QCoreApplication::sendPostedEvents();
         check(before);
@@ -190,7 +190,7 @@ void TestStorm::invariantsHoldThroughARandomStorm()
             return;
         }
     }
-    qInfo("storm seed %llu: %llu events survived, %llu renderings", seed, events, window_->Renderings());
+    qInfo("storm seed %llu: %llu events survived, %llu renderings", seed, events, window_->renderings());
     window_.reset();
 }
 

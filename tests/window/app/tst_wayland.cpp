@@ -13,10 +13,10 @@
 namespace {
 const QSize Design(1001, 701);
 
-void PlacePoint(TFInter& window, QPoint at)
+void PlacePoint(LessonWindow& window, QPoint at)
 {
-    window.PB1MD(Qt::LeftButton, at.x(), at.y());
-    window.PB1MU(Qt::LeftButton, at.x(), at.y());
+    window.pressOnDrawingArea(Qt::LeftButton, at.x(), at.y());
+    window.releaseOnDrawingArea(Qt::LeftButton, at.x(), at.y());
 }
 } // namespace
 
@@ -33,7 +33,7 @@ private slots:
     void maximisingAndRestoringResetTheFigure();
 
 private:
-    std::unique_ptr<TFInter> window_;
+    std::unique_ptr<LessonWindow> window_;
 };
 
 void TestWayland::initTestCase()
@@ -43,7 +43,7 @@ void TestWayland::initTestCase()
 
 void TestWayland::init()
 {
-    window_ = std::make_unique<TFInter>();
+    window_ = std::make_unique<LessonWindow>();
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     QCOMPARE(window_->size(), Design);
@@ -66,7 +66,7 @@ void TestWayland::otherSizesComeBackAndKeepTheFigure_data()
 void TestWayland::otherSizesComeBackAndKeepTheFigure()
 {
     QFETCH(bool, fullScreen);
-    window_->S2C(); // the animation runs
+    window_->startOrStopSimulation(); // the animation runs
     if (fullScreen) {
         window_->showFullScreen();
     } else {

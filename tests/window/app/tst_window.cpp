@@ -16,10 +16,10 @@
 namespace {
 // The window manager maximises the window to the whole screen, larger than
 // the window's design size here (see main).
-bool Maximise(TFInter& window)
+bool Maximise(LessonWindow& window)
 {
     window.setWindowState(Qt::WindowMaximized);
-    return QTest::qWaitFor([&] { return window.width() > TFInter::DesignWidth; });
+    return QTest::qWaitFor([&] { return window.width() > LessonWindow::DesignWidth; });
 }
 } // namespace
 
@@ -43,7 +43,7 @@ private slots:
 
 void TestWindow::designGeometry()
 {
-    TFInter window;
+    LessonWindow window;
     QCOMPARE(window.size(), QSize(1001, 701));
     QCOMPARE(window.windowTitle(), QStringLiteral("Affine Bewegung: Punkspiegelung"));
     QCOMPARE(window.P14->geometry(), QRect(0, 0, 1001, 27));
@@ -58,7 +58,7 @@ void TestWindow::designGeometry()
 
 void TestWindow::tableHeightComesOutOfThePaintBox()
 {
-    TFInter window;
+    LessonWindow window;
     window.show();
     window.P18->show();
     QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
@@ -82,7 +82,7 @@ void TestWindow::toolButtonsKeepTheirPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, bounds);
-    TFInter window;
+    LessonWindow window;
     auto* button = window.findChild<QToolButton*>(name);
     QVERIFY(button != nullptr);
     QCOMPARE(button->geometry(), bounds);
@@ -107,7 +107,7 @@ void TestWindow::controlsCarryTheirNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, parent);
-    TFInter window;
+    LessonWindow window;
     auto* control = window.findChild<QWidget*>(name);
     QVERIFY(control != nullptr);
     QCOMPARE(control->parentWidget()->objectName(), parent);
@@ -115,7 +115,7 @@ void TestWindow::controlsCarryTheirNames()
 
 void TestWindow::stateAfterCreation()
 {
-    TFInter window;
+    LessonWindow window;
     QCOMPARE(window.State.StepWidth, 1);
     QCOMPARE(window.State.TopicNumber, 1);
     QCOMPARE(window.State.Configuring, false);
@@ -123,7 +123,7 @@ void TestWindow::stateAfterCreation()
     QCOMPARE(window.State.PointTable[geometry::IndexS], (geometry::StoredPoint{336, 336}));
     QCOMPARE(window.State.PointTable[geometry::IndexT], (geometry::StoredPoint{370, 370}));
     QCOMPARE(window.State.ShiftX, 50);
-    QCOMPARE(window.BackBuffer().size(), QSize(826, 672));
+    QCOMPARE(window.backBuffer().size(), QSize(826, 672));
     QCOMPARE(window.ScriptLines->count(), 45);
     QCOMPARE(window.D3->text(), QStringLiteral("Tabelle kopieren"));
     QCOMPARE(window.CB7->text(), QStringLiteral("Tabelle anzeigen"));
@@ -140,7 +140,7 @@ void TestWindow::scriptPosAndHitIndexShareOneCell()
 
 void TestWindow::maximisingReachesTheDrawingPanel()
 {
-    TFInter window;
+    LessonWindow window;
     window.show();
     window.State.PointCount = 3;
     QVERIFY(Maximise(window));
@@ -170,14 +170,14 @@ void TestWindow::otherSizeChangesKeepTheFigure()
 {
     QFETCH(Qt::WindowState, state);
     QFETCH(QSize, size);
-    TFInter window;
+    LessonWindow window;
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (const QPoint at : {QPoint(486, 236), QPoint(586, 186)}) {
-        window.PB1MD(Qt::LeftButton, at.x(), at.y());
-        window.PB1MU(Qt::LeftButton, at.x(), at.y());
+        window.pressOnDrawingArea(Qt::LeftButton, at.x(), at.y());
+        window.releaseOnDrawingArea(Qt::LeftButton, at.x(), at.y());
     }
-    window.S2C(); // the animation runs
+    window.startOrStopSimulation(); // the animation runs
     const geometry::PointTable before = window.State.PointTable; // S moves on
     if (state == Qt::WindowNoState) {
         window.resize(size);
@@ -199,7 +199,7 @@ void TestWindow::otherSizeChangesKeepTheFigure()
 // still covers P12, and the paint box shows its upper part as it stands.
 void TestWindow::paintBoxShowsTheTopOfTheBackBuffer()
 {
-    TFInter window;
+    LessonWindow window;
     window.show();
     window.CB7->setChecked(true);
     QCoreApplication::processEvents();
@@ -207,13 +207,13 @@ void TestWindow::paintBoxShowsTheTopOfTheBackBuffer()
     window.CB3->setChecked(true);
     window.State.PointCount = 1;
     window.State.PointTable[1] = {436, 236};
-    const quint64 before = window.Renderings();
-    window.Darstellung();
-    QCOMPARE(window.Renderings(), before + 1);
-    QCOMPARE(window.BackBuffer().size(), QSize(826, 672));
+    const quint64 before = window.renderings();
+    window.redrawScene();
+    QCOMPARE(window.renderings(), before + 1);
+    QCOMPARE(window.backBuffer().size(), QSize(826, 672));
     QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
     const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, window.BackBuffer().copy(0, 0, 826, 554));
+    QCOMPARE(shown, window.backBuffer().copy(0, 0, 826, 554));
 }
 
 // A screen larger than the window's design size, so that maximising makes

@@ -12,16 +12,16 @@
 // buffer as it stands; so the grid goes into the image on the screen and
 // the paint box is asked to show it again. No rendering: the grid stays
 // until the next one, which lays the whole background down again.
-void TFInter::B1C()
+void LessonWindow::drawGuideGrid()
 {
     canvas::Canvas screen(SceneRenderer.drawOver());
-    Button1Clickx(screen);
+    drawGuideGridOn(screen);
     PaintBox1->update();
 }
 
 // While the grid is drawn the button reads "Abbruch". The gaps of the
 // dotted lines leave the picture under them as it is.
-void TFInter::Button1Clickx(canvas::Canvas& canvas)
+void LessonWindow::drawGuideGridOn(canvas::Canvas& canvas)
 {
     State.DrawReady = false;
     D1->setText(QStringLiteral("Abbruch"));

@@ -16,7 +16,7 @@ bool IsUserPoint(int index, int32_t pointCount)
 
 // A button went down at paint-box (X, Y). A left press on an entry only
 // picks it up: the picture does not change until the pointer moves.
-void TFInter::PB1MD(Qt::MouseButton Button, int X, int Y)
+void LessonWindow::pressOnDrawingArea(Qt::MouseButton Button, int X, int Y)
 {
     const std::optional<int> hit = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, X, Y);
     if (hit) {
@@ -25,27 +25,27 @@ void TFInter::PB1MD(Qt::MouseButton Button, int X, int Y)
             State.Dragging = true;
         } else if (Button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
             interaction::RemovePoint(State.PointTable, State.PointCount, *hit);
-            Darstellung();
+            redrawScene();
         }
         return;
     }
     if (Button == Qt::LeftButton) {
         // A ninth point is refused, but the press repaints all the same.
         interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({X, Y}, State.ShiftX));
-        Darstellung();
+        redrawScene();
     }
 }
 
 // The pointer moved to paint-box (X, Y), which lies outside the box when a
 // held button drags it beyond the edge; the dragged entry follows unclamped.
-void TFInter::PB1MM(int X, int Y)
+void LessonWindow::moveOnDrawingArea(int X, int Y)
 {
     if (State.Dragging) {
         // The picked index shares its cell with the script position, which
         // a resize in the middle of the drag rewrites; MoveEntry ignores an
         // index outside the table.
         interaction::MoveEntry(State.PointTable, State.HitIndex(), geometry::ToStored({X, Y}, State.ShiftX));
-        Darstellung();
+        redrawScene();
         return;
     }
     const bool overPoint = interaction::OverHandPoint(State.PointTable, State.PointCount, State.ShiftX, X, Y);
@@ -62,7 +62,7 @@ void TFInter::PB1MM(int X, int Y)
 
 // Any button coming up ends a drag. The last move has drawn the final
 // position already, so nothing is repainted.
-void TFInter::PB1MU(Qt::MouseButton, int, int)
+void LessonWindow::releaseOnDrawingArea(Qt::MouseButton, int, int)
 {
     State.Dragging = false;
 }

@@ -9,7 +9,7 @@
 
 namespace {
 // The scene as the controls and the shared state show it now.
-geometry::SceneInputs SceneNow(const TFInter& w)
+geometry::SceneInputs SceneNow(const LessonWindow& w)
 {
     geometry::SceneInputs inputs;
     inputs.panelWidth = w.P12->width();
@@ -26,12 +26,12 @@ geometry::SceneInputs SceneNow(const TFInter& w)
 }
 } // namespace
 
-void TFInter::Darstellung()
+void LessonWindow::redrawScene()
 {
     const geometry::Renderer::Result rendered = SceneRenderer.render(SceneNow(*this));
     // The pointer and the animation work with the shift of the last rendering.
     State.ShiftX = rendered.scene.frame.ShiftX();
-    FillTable(rendered.scene);
+    fillTable(rendered.scene);
     // The paint event copies the finished image; nothing reaches the screen
     // before it is complete. Only the part that changed needs copying: on a
     // drag step or an animation tick that is the figure's neighbourhood.

@@ -24,17 +24,17 @@ namespace {
 // by their position in the mask.
 struct MaskedPanel {
     int position;
-    widgets::Panel* TFInter::*panel;
+    widgets::Panel* LessonWindow::*panel;
 };
 
 constexpr MaskedPanel MaskedPanels[] = {
-    {2, &TFInter::P23}, {3, &TFInter::P24},  {4, &TFInter::P25},  {5, &TFInter::P27},
-    {6, &TFInter::P28}, {7, &TFInter::P29},  {9, &TFInter::P21},  {10, &TFInter::P20},
-    {11, &TFInter::P19}, {12, &TFInter::P13}, {13, &TFInter::P15},
+    {2, &LessonWindow::P23}, {3, &LessonWindow::P24},  {4, &LessonWindow::P25},  {5, &LessonWindow::P27},
+    {6, &LessonWindow::P28}, {7, &LessonWindow::P29},  {9, &LessonWindow::P21},  {10, &LessonWindow::P20},
+    {11, &LessonWindow::P19}, {12, &LessonWindow::P13}, {13, &LessonWindow::P15},
 };
 
 // Idle D1, stopped animation, and the scale of the paint box's current size.
-void ResetFrame(TFInter& w)
+void ResetFrame(LessonWindow& w)
 {
     w.State.DrawReady = true;
     w.D1->setText(QStringLiteral("Darstellung"));
@@ -44,7 +44,7 @@ void ResetFrame(TFInter& w)
     w.State.ScaleFactor = geometry::ScaleFactorFor(w.PaintBox1->width(), w.PaintBox1->height());
 }
 
-void ShowLessonPanels(TFInter& w, const QString& mask)
+void ShowLessonPanels(LessonWindow& w, const QString& mask)
 {
     w.S14->hide();
     w.S10->show();
@@ -56,14 +56,14 @@ void ShowLessonPanels(TFInter& w, const QString& mask)
 }
 
 // The description block into M2.
-void WriteDescription(TFInter& w, config::ScriptReader& reader)
+void WriteDescription(LessonWindow& w, config::ScriptReader& reader)
 {
     w.M2->clear();
     reader.readBlock([&w](const QString& line) { w.M2->appendPlainText(line); });
 }
 } // namespace
 
-void TFInter::listeerstellen()
+void LessonWindow::collectTitles()
 {
     TitleList->clear();
     State.ScriptPos() = 1;
@@ -72,7 +72,7 @@ void TFInter::listeerstellen()
     TitleIndex = 0;
 }
 
-void TFInter::Neuwert()
+void LessonWindow::resetLesson()
 {
     State.Configuring = true;
     QString failure;
@@ -99,7 +99,7 @@ void TFInter::Neuwert()
         // further up, since no exception may cross Qt's event loop.
         failure = QString::fromUtf8(error.what());
     }
-    Darstellung();
+    redrawScene();
     State.Configuring = false;
     if (!failure.isNull()) {
         ReportError(failure);

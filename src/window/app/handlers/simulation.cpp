@@ -12,7 +12,7 @@
 
 // Starts or stops the run. Nothing else is reset: a new run goes on from
 // where S stands, in the sense the last tick left.
-void TFInter::S2C()
+void LessonWindow::startOrStopSimulation()
 {
     State.SimulationOn = !State.SimulationOn;
     if (State.SimulationOn) {
@@ -26,7 +26,7 @@ void TFInter::S2C()
 
 // One step of S by StepWidth pixels. The axis is read from r1 at every tick,
 // so switching the radio buttons turns the run at the next one.
-void TFInter::Timer1Timer()
+void LessonWindow::stepSimulation()
 {
     const interaction::SweepAxis axis = r1->isChecked() ? interaction::SweepAxis::Horizontal
                                                         : interaction::SweepAxis::Vertical;
@@ -35,12 +35,12 @@ void TFInter::Timer1Timer()
         {State.PointTable[geometry::IndexS], State.MoveForward}, State.StepWidth, axis, area);
     State.PointTable[geometry::IndexS] = next.centre;
     State.MoveForward = next.moveForward;
-    Darstellung();
+    redrawScene();
 }
 
 // The delay (milliseconds) holds from now on while running; while stopped
 // the next start reads it.
-void TFInter::Rx1C()
+void LessonWindow::applyDelay()
 {
     if (Timer1->interval() != 0) {
         Timer1->setInterval(Rx1->value());
@@ -48,7 +48,7 @@ void TFInter::Rx1C()
 }
 
 // The step width (pixels) is used from the next tick, running or not.
-void TFInter::Rx2C()
+void LessonWindow::applyStepWidth()
 {
     State.StepWidth = rx2->value();
 }

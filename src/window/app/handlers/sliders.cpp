@@ -11,7 +11,7 @@
 // Keeps the slider's new position; repaints only when it really moved. The
 // script sets sliders up while Configuring, so the first change after that
 // is compared with the position the script stored.
-void TFInter::SliderChanged(SliderId which)
+void LessonWindow::keepSliderPosition(SliderId which)
 {
     if (State.Configuring) {
         return;
@@ -26,12 +26,12 @@ void TFInter::SliderChanged(SliderId which)
     if (row.showsPosition) {
         (this->*row.valueLabel)->setCaption(QString::number(kept));
     }
-    Darstellung();
+    redrawScene();
 }
 
 // One step of the slider by the held arrow; a step beyond either end
 // changes nothing, and a real move raises the slider's own change event.
-void TFInter::StepSlider(SliderId which)
+void LessonWindow::stepSlider(SliderId which)
 {
     const SliderMembers& row = MembersOf(which);
     widgets::TrackBar* slider = this->*row.slider;
@@ -44,18 +44,18 @@ void TFInter::StepSlider(SliderId which)
     }
 }
 
-void TFInter::TB1C() { SliderChanged(SliderId::TB1); }
-void TFInter::TB2C() { SliderChanged(SliderId::TB2); }
-void TFInter::TB3C() { SliderChanged(SliderId::TB3); }
-void TFInter::TB4C() { SliderChanged(SliderId::TB4); }
-void TFInter::TB6C() { SliderChanged(SliderId::TB6); }
-void TFInter::TB7C() { SliderChanged(SliderId::TB7); }
-void TFInter::TB8C() { SliderChanged(SliderId::TB8); }
+void LessonWindow::TB1C() { keepSliderPosition(SliderId::TB1); }
+void LessonWindow::TB2C() { keepSliderPosition(SliderId::TB2); }
+void LessonWindow::TB3C() { keepSliderPosition(SliderId::TB3); }
+void LessonWindow::TB4C() { keepSliderPosition(SliderId::TB4); }
+void LessonWindow::TB6C() { keepSliderPosition(SliderId::TB6); }
+void LessonWindow::TB7C() { keepSliderPosition(SliderId::TB7); }
+void LessonWindow::TB8C() { keepSliderPosition(SliderId::TB8); }
 
-void TFInter::S13C() { StepSlider(SliderId::TB1); }
-void TFInter::S15C() { StepSlider(SliderId::TB2); }
-void TFInter::S17C() { StepSlider(SliderId::TB3); }
-void TFInter::S22C() { StepSlider(SliderId::TB4); }
-void TFInter::S24C() { StepSlider(SliderId::TB6); }
-void TFInter::S26C() { StepSlider(SliderId::TB7); }
-void TFInter::Rx8BC() { StepSlider(SliderId::TB8); }
+void LessonWindow::S13C() { stepSlider(SliderId::TB1); }
+void LessonWindow::S15C() { stepSlider(SliderId::TB2); }
+void LessonWindow::S17C() { stepSlider(SliderId::TB3); }
+void LessonWindow::S22C() { stepSlider(SliderId::TB4); }
+void LessonWindow::S24C() { stepSlider(SliderId::TB6); }
+void LessonWindow::S26C() { stepSlider(SliderId::TB7); }
+void LessonWindow::Rx8BC() { stepSlider(SliderId::TB8); }

@@ -21,7 +21,7 @@ const QColor LightYellow(255, 255, 176);
 // Runs on every rendering, also while the panel is hidden and on every step
 // of a drag or the animation; the grid rewrites only cells whose text
 // changed, and an open cell editor takes the text of its cell.
-void TFInter::FillTable(const geometry::SceneResult& rendering)
+void LessonWindow::fillTable(const geometry::SceneResult& rendering)
 {
     const table::DataTexts texts = table::FillTexts(State.PointTable, State.PointCount, rendering.frame.Origin,
                                                     rendering.images.ImagePoints);
@@ -37,7 +37,7 @@ void TFInter::FillTable(const geometry::SceneResult& rendering)
 
 // The click event of the grid: all ten positions are read back, whatever
 // the learner changed, and the picture follows.
-void TFInter::B3Click()
+void LessonWindow::readTableBack()
 {
     std::array<table::TypedCoordinates, table::PositionCount> typed;
     for (int k = 0; k < table::PositionCount; ++k) {
@@ -49,13 +49,13 @@ void TFInter::B3Click()
         State.PointTable[size_t(table::EntryOf(k))] = back.points[size_t(k)];
     }
     State.PointCount = back.pointCount;
-    Darstellung();
+    redrawScene();
 }
 
 // Data cells only, over the standard drawing: the typed columns yellow and
 // bold, the rest white; no selection colour. Rect is in the grid's viewport
 // pixels.
-void TFInter::SG1DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Rect)
+void LessonWindow::drawTableCell(QPainter& painter, int ACol, int ARow, const QRect& Rect)
 {
     if (ARow < 1) {
         return;
@@ -72,14 +72,14 @@ void TFInter::SG1DrawCell(QPainter& painter, int ACol, int ARow, const QRect& Re
 }
 
 // Only the paint box's height changes: no reset, no read-back.
-void TFInter::CB7Click()
+void LessonWindow::showOrHideTable()
 {
     P18->setVisible(CB7->isChecked());
 }
 
 // "Tabelle kopieren": the table as shown, heading row included, goes to the
 // clipboard as tab-separated text; the points and the picture stay.
-void TFInter::D3Click()
+void LessonWindow::copyTable()
 {
     QList<QStringList> rows;
     for (int row = 0; row < SG1->rowCountWithHeading(); ++row) {

@@ -4,47 +4,47 @@
 #include <QCheckBox>
 
 // Coarse grid. Turning one grid on turns the other off.
-void TFInter::S4C()
+void LessonWindow::toggleCoarseGrid()
 {
     State.GridOn = !State.GridOn;
     if (State.GridOn) {
         State.FineGridOn = false;
     }
-    Darstellung();
+    redrawScene();
 }
 
 // Fine grid.
-void TFInter::miC()
+void LessonWindow::toggleFineGrid()
 {
     State.FineGridOn = !State.FineGridOn;
     if (State.FineGridOn) {
         State.GridOn = false;
     }
-    Darstellung();
+    redrawScene();
 }
 
 // Both axes buttons toggle the same flag.
-void TFInter::ksclick()
+void LessonWindow::toggleAxes()
 {
     State.AxesOn = !State.AxesOn;
-    Darstellung();
+    redrawScene();
 }
 
 // Repaints also while the window configures itself: the script's tick of
 // CB1 shows at once.
-void TFInter::CB1Click()
+void LessonWindow::CB1Click()
 {
-    Darstellung();
+    redrawScene();
 }
 
 // The radio buttons choose the axis of the animation, which reads them at
 // each tick; selecting one repaints the unchanged figure.
-void TFInter::r1Click()
+void LessonWindow::redrawForRadioChoice()
 {
     if (!State.Configuring) {
-        Darstellung();
+        redrawScene();
     }
 }
 
 // The edits carry nothing for this lesson.
-void TFInter::E1Change() {}
+void LessonWindow::E1Change() {}

@@ -20,7 +20,7 @@ QString Flag(bool value)
     return value ? QStringLiteral("true") : QStringLiteral("false");
 }
 
-QString StateValue(const TFInter& w, const QString& field)
+QString StateValue(const LessonWindow& w, const QString& field)
 {
     const SharedState& s = w.State;
     const QList<std::pair<const char*, QString>> values = {
@@ -138,7 +138,7 @@ QStringList MemoLines(const QPlainTextEdit* memo)
     return lines;
 }
 
-QStringList ShownColumnPanels(const TFInter& window)
+QStringList ShownColumnPanels(const LessonWindow& window)
 {
     QStringList names;
     for (const widgets::Panel* panel : {window.P22, window.P23, window.P24, window.P21, window.P20, window.P25,
@@ -151,7 +151,7 @@ QStringList ShownColumnPanels(const TFInter& window)
     return names;
 }
 
-QString Value(const TFInter& window, const QString& name)
+QString Value(const LessonWindow& window, const QString& name)
 {
     if (name == QLatin1String("HelpContext")) {
         return QString::number(window.HelpContext);

@@ -6,7 +6,7 @@
 #include <QStringList>
 
 class QPlainTextEdit;
-class TFInter;
+class LessonWindow;
 
 namespace probe {
 
@@ -20,13 +20,13 @@ QStringList Lesson(const QStringList& commands, const QString& mask = QStringLit
 QStringList MemoLines(const QPlainTextEdit* memo);
 
 // The panels of the control column that are shown, from the top.
-QStringList ShownColumnPanels(const TFInter& window);
+QStringList ShownColumnPanels(const LessonWindow& window);
 
 // A value of the window as text, named "Control.property" (text, height,
 // width, left, shown, checked; for sliders range, position, frequency; for
 // SG1 headings; for M2 lines) or "State.Field", "HelpContext", "column".
 // Lists are joined with "|". An unknown name gives "?name".
-QString Value(const TFInter& window, const QString& name);
+QString Value(const LessonWindow& window, const QString& name);
 
 // Collects the error reports of its lifetime instead of showing them.
 class CollectedReports {

@@ -18,7 +18,7 @@ namespace table_test {
 // paint-box clicks place A, B, C at world (1, 1), (2, 2), (3, 3).
 inline const QList<QPoint> PointClicks{{436, 286}, {486, 236}, {536, 186}};
 
-inline bool ShowActive(TFInter& window)
+inline bool ShowActive(LessonWindow& window)
 {
     window.show();
     window.activateWindow();
@@ -36,7 +36,7 @@ inline void ClickCheckBox(QCheckBox* box)
     QCoreApplication::processEvents(); // the paint box's new size repaints later
 }
 
-inline void PlacePoints(TFInter& window, int count)
+inline void PlacePoints(LessonWindow& window, int count)
 {
     for (int i = 0; i < count; ++i) {
         QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, PointClicks[i]);
@@ -44,7 +44,7 @@ inline void PlacePoints(TFInter& window, int count)
 }
 
 // The window with the table shown and `count` points placed.
-inline bool Prepare(TFInter& window, int count)
+inline bool Prepare(LessonWindow& window, int count)
 {
     if (!ShowActive(window)) {
         return false;
@@ -54,12 +54,12 @@ inline bool Prepare(TFInter& window, int count)
     return window.P18->isVisible() && window.State.PointCount == count;
 }
 
-inline QPoint CellCentre(const TFInter& window, int col, int row)
+inline QPoint CellCentre(const LessonWindow& window, int col, int row)
 {
     return window.SG1->visualRect(window.SG1->model()->index(row - 1, col)).center();
 }
 
-inline void ClickCell(TFInter& window, int col, int row)
+inline void ClickCell(LessonWindow& window, int col, int row)
 {
     QTest::mouseClick(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, col, row));
 }
@@ -68,7 +68,7 @@ inline void ClickCell(TFInter& window, int col, int row)
 // typed character by character, "<Tab>", "<Backtab>", "<Down>", "<Up>",
 // "<PageDown>", "<PageUp>", "<Right>", "<Backspace>" and "<Enter>" are keys,
 // "<Click c,r>" clicks the grid cell (c, r) and "<DClick c,r>" double-clicks it.
-inline void Act(TFInter& window, const QStringList& steps)
+inline void Act(LessonWindow& window, const QStringList& steps)
 {
     static const QHash<QString, Qt::Key> keys{
         {"<Tab>", Qt::Key_Tab},           {"<Backtab>", Qt::Key_Backtab}, {"<Down>", Qt::Key_Down},

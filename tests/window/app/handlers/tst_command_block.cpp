@@ -8,7 +8,7 @@ using probe::Lesson;
 
 namespace {
 // Compares every "name=value" of `expected` with the configured window.
-void CompareValues(const TFInter& window, const QStringList& expected)
+void CompareValues(const LessonWindow& window, const QStringList& expected)
 {
     for (const QString& expectation : expected) {
         const qsizetype equals = expectation.indexOf(u'=');
@@ -43,7 +43,7 @@ void TestCommandBlock::runRow()
     QFETCH(QStringList, script);
     QFETCH(QStringList, expected);
     probe::CollectedReports reports;
-    TFInter window(script);
+    LessonWindow window(script);
     QCOMPARE(reports.texts(), QStringList{});
     CompareValues(window, expected);
 }
@@ -227,9 +227,9 @@ void TestCommandBlock::raisedEvents()
 {
     QFETCH(QStringList, commands);
     QFETCH(int, extraRenderings);
-    const TFInter plain(Lesson({}));
-    const TFInter window(Lesson(commands));
-    QCOMPARE(window.Renderings(), plain.Renderings() + quint64(extraRenderings));
+    const LessonWindow plain(Lesson({}));
+    const LessonWindow window(Lesson(commands));
+    QCOMPARE(window.renderings(), plain.renderings() + quint64(extraRenderings));
     QCOMPARE(window.State.Configuring, false);
 }
 

@@ -36,7 +36,7 @@ protected:
 
 // The lesson window with the coarse grid instead of the fine one, three
 // points and both reflections, rendered once.
-void ShowCoarseGridFigure(TFInter& window)
+void ShowCoarseGridFigure(LessonWindow& window)
 {
     window.CB2->setChecked(true);
     window.State.GridOn = true;
@@ -46,7 +46,7 @@ void ShowCoarseGridFigure(TFInter& window)
     window.State.PointTable[1] = {300, 120};
     window.State.PointTable[2] = {250, 400};
     window.State.PointTable[3] = {600, 500};
-    window.Darstellung();
+    window.redrawScene();
 }
 
 // `picture` with the guide grid of a width x height paint box over it:
@@ -118,18 +118,18 @@ void TestGuideGrid::lineLayout()
 
 void TestGuideGrid::withoutTheCoarseGridNothingChanges()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     ShowCoarseGridFigure(window);
     window.State.GridOn = false;
     window.State.FineGridOn = true;
-    window.Darstellung();
-    const QImage before = window.BackBuffer().copy();
-    const quint64 renderings = window.Renderings();
+    window.redrawScene();
+    const QImage before = window.backBuffer().copy();
+    const quint64 renderings = window.renderings();
 
     window.D1->click();
-    QCOMPARE(window.BackBuffer(), before);
-    QCOMPARE(window.Renderings(), renderings);
+    QCOMPARE(window.backBuffer(), before);
+    QCOMPARE(window.renderings(), renderings);
     QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
     QCOMPARE(window.State.DrawReady, true);
 }
@@ -147,26 +147,26 @@ void TestGuideGrid::dotsOverThePictureOnScreen_data()
 void TestGuideGrid::dotsOverThePictureOnScreen()
 {
     QFETCH(bool, tableShown);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.P18->setVisible(tableShown);
     QCoreApplication::processEvents();
     ShowCoarseGridFigure(window);
     QVERIFY(window.State.ShiftX != 0);
-    QCOMPARE(window.PaintBox1->height() < window.BackBuffer().height(), tableShown);
+    QCOMPARE(window.PaintBox1->height() < window.backBuffer().height(), tableShown);
     const QImage expected =
-        WithGuideGrid(window.BackBuffer().copy(), window.PaintBox1->width(), window.PaintBox1->height());
-    const quint64 renderings = window.Renderings();
+        WithGuideGrid(window.backBuffer().copy(), window.PaintBox1->width(), window.PaintBox1->height());
+    const quint64 renderings = window.renderings();
     QCoreApplication::processEvents(); // shows the rendering
     PaintCounter counter(window.PaintBox1);
 
     window.D1->click();
-    QCOMPARE(window.BackBuffer(), expected);
-    QCOMPARE(window.Renderings(), renderings);
+    QCOMPARE(window.backBuffer(), expected);
+    QCOMPARE(window.renderings(), renderings);
     QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
     QCOMPARE(window.State.DrawReady, true);
     QTRY_VERIFY(counter.paints > 0);
-    QCOMPARE(window.Renderings(), renderings);
+    QCOMPARE(window.renderings(), renderings);
     const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, expected.copy(window.PaintBox1->rect()));
 }
@@ -183,21 +183,21 @@ void TestGuideGrid::nextRenderingReplacesTheGuideGrid_data()
 void TestGuideGrid::nextRenderingReplacesTheGuideGrid()
 {
     QFETCH(bool, moveA);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     ShowCoarseGridFigure(window);
-    const QImage before = window.BackBuffer().copy();
+    const QImage before = window.backBuffer().copy();
 
     window.D1->click();
-    QVERIFY(window.BackBuffer() != before);
+    QVERIFY(window.backBuffer() != before);
     if (moveA) {
         window.State.PointTable[1] = {320, 60};
     }
-    window.Darstellung();
-    const QImage next = window.BackBuffer().copy();
+    window.redrawScene();
+    const QImage next = window.backBuffer().copy();
     window.SceneRenderer = geometry::Renderer(); // draw it all once more
-    window.Darstellung();
-    QCOMPARE(next, window.BackBuffer());
+    window.redrawScene();
+    QCOMPARE(next, window.backBuffer());
     if (!moveA) {
         QCOMPARE(next, before);
     }

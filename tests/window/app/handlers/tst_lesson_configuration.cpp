@@ -42,7 +42,7 @@ private slots:
 
 void TestLessonConfiguration::titles()
 {
-    TFInter window;
+    LessonWindow window;
     QCOMPARE(window.TitleList->lines(), QStringList{"Punktspiegelung"});
     QCOMPARE(window.TitleIndex, 0);
     QCOMPARE(window.State.LastTitle, QStringLiteral("Punktspiegelung"));
@@ -94,13 +94,13 @@ void TestLessonConfiguration::configuredValues()
 {
     QFETCH(QString, name);
     QFETCH(QString, value);
-    TFInter window;
+    LessonWindow window;
     QCOMPARE(probe::Value(window, name), value);
 }
 
 void TestLessonConfiguration::columnReadsFromTheTop()
 {
-    TFInter window;
+    LessonWindow window;
     QCOMPARE(window.SG1->rowCountWithHeading(), 6);
     QCOMPARE(probe::MemoLines(window.M2), LessonDescription);
     QCOMPARE(window.P22->geometry(), QRect(0, 0, 175, 8));
@@ -114,16 +114,16 @@ void TestLessonConfiguration::columnReadsFromTheTop()
 void TestLessonConfiguration::configurationRaisesNoErrorAndRepaints()
 {
     probe::CollectedReports reports;
-    TFInter window;
+    LessonWindow window;
     QCOMPARE(reports.texts(), QStringList{});
-    // The script's tick of CB1 repaints at once, Neuwert repaints as it ends,
+    // The script's tick of CB1 repaints at once, resetLesson repaints as it ends,
     // and the window's creation once more.
-    QCOMPARE(window.Renderings(), 3u);
+    QCOMPARE(window.renderings(), 3u);
 }
 
 void TestLessonConfiguration::laterCallOnlyResets()
 {
-    TFInter window;
+    LessonWindow window;
     // What the user did since the start.
     window.State.PointTable[1] = {100, 120};
     window.State.PointTable[geometry::IndexS] = {10, 20};
@@ -141,11 +141,11 @@ void TestLessonConfiguration::laterCallOnlyResets()
     window.CB2->setText(QStringLiteral("anders"));
     window.M2->clear();
     window.HelpContext = 7;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
-    window.Neuwert();
+    window.resetLesson();
 
-    QCOMPARE(window.Renderings(), before + 1);
+    QCOMPARE(window.renderings(), before + 1);
     QCOMPARE(window.State.Configuring, false);
     QCOMPARE(window.State.PointCount, 0);
     QCOMPARE(window.State.PointTable[1], (geometry::StoredPoint{0, 0}));
@@ -173,10 +173,10 @@ void TestLessonConfiguration::laterCallOnlyResets()
 
 void TestLessonConfiguration::newTitleConfiguresAgain()
 {
-    TFInter window;
+    LessonWindow window;
     window.CB2->setText(QStringLiteral("anders"));
     window.State.LastTitle = QStringLiteral("eine andere Lektion");
-    window.Neuwert();
+    window.resetLesson();
     QCOMPARE(window.CB2->text(), QStringLiteral("2.Punktspiegelung"));
     QCOMPARE(probe::MemoLines(window.M2), LessonDescription); // written anew, not appended
     QCOMPARE(window.State.LastTitle, QStringLiteral("Punktspiegelung"));

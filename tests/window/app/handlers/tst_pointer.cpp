@@ -25,13 +25,13 @@ QPoint EmptyGround(int i)
     return {40 + 30 * i, 60 + (i % 2) * 40};
 }
 
-void Click(TFInter& window, Qt::MouseButton button, QPoint at)
+void Click(LessonWindow& window, Qt::MouseButton button, QPoint at)
 {
     QTest::mouseClick(window.PaintBox1, button, {}, at);
 }
 
 // Places `count` points with left clicks on empty ground.
-void PlacePoints(TFInter& window, int count)
+void PlacePoints(LessonWindow& window, int count)
 {
     for (int i = 0; i < count; ++i) {
         Click(window, Qt::LeftButton, EmptyGround(i));
@@ -39,7 +39,7 @@ void PlacePoints(TFInter& window, int count)
 }
 
 // T is part of the picture only while CB2 is ticked.
-void HideT(TFInter& window)
+void HideT(LessonWindow& window)
 {
     window.CB2->setChecked(false);
 }
@@ -68,22 +68,22 @@ private slots:
 
 void TestPointer::leftClicksPlaceUpToEightPoints()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     const int32_t shift = window.State.ShiftX;
     for (int i = 0; i < geometry::MaxPoints; ++i) {
-        const quint64 before = window.Renderings();
+        const quint64 before = window.renderings();
         Click(window, Qt::LeftButton, EmptyGround(i));
         QCOMPARE(window.State.PointCount, i + 1);
         QCOMPARE(window.State.PointTable[i + 1], (StoredPoint{EmptyGround(i).x() - shift, EmptyGround(i).y()}));
-        QCOMPARE(window.Renderings(), before + 1);
+        QCOMPARE(window.renderings(), before + 1);
     }
     const PointTable full = window.State.PointTable;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
     Click(window, Qt::LeftButton, QPoint(60, 400));
     QCOMPARE(window.State.PointCount, 8);
     QVERIFY(window.State.PointTable == full);
-    QCOMPARE(window.Renderings(), before + 1); // refused, but repainted
+    QCOMPARE(window.renderings(), before + 1); // refused, but repainted
 }
 
 void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt_data()
@@ -99,12 +99,12 @@ void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt_data()
 void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt()
 {
     QFETCH(int, index);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     HideT(window);
     PlacePoints(window, 3);
     const PointTable table = window.State.PointTable;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
     const QPoint at = DrawnAt(window, index);
 
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, at);
@@ -114,16 +114,16 @@ void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt()
     QVERIFY(!window.State.Dragging);
     QCOMPARE(window.State.PointCount, 3);
     QVERIFY(window.State.PointTable == table);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
 }
 
 void TestPointer::rightClickRemovesAPoint()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 5);
     const PointTable before = window.State.PointTable;
-    const quint64 renderings = window.Renderings();
+    const quint64 renderings = window.renderings();
 
     Click(window, Qt::RightButton, DrawnAt(window, 3));
     QCOMPARE(window.State.PointCount, 4);
@@ -131,7 +131,7 @@ void TestPointer::rightClickRemovesAPoint()
     QCOMPARE(window.State.PointTable[2], before[2]);
     QCOMPARE(window.State.PointTable[3], before[4]); // D is now C
     QCOMPARE(window.State.PointTable[4], before[5]); // E is now D
-    QCOMPARE(window.Renderings(), renderings + 1);
+    QCOMPARE(window.renderings(), renderings + 1);
     QVERIFY(!window.State.Dragging);
 }
 
@@ -150,17 +150,17 @@ void TestPointer::clicksThatChangeNothing()
 {
     QFETCH(int, button);
     QFETCH(int, target);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 2);
     const PointTable table = window.State.PointTable;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
     const QPoint at = target < 0 ? QPoint(600, 600) : DrawnAt(window, target);
 
     Click(window, Qt::MouseButton(button), at);
     QCOMPARE(window.State.PointCount, 2);
     QVERIFY(window.State.PointTable == table);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
     QVERIFY(!window.State.Dragging);
 }
 
@@ -177,23 +177,23 @@ void TestPointer::dragMovesThePickedEntry_data()
 void TestPointer::dragMovesThePickedEntry()
 {
     QFETCH(int, index);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     HideT(window);
     PlacePoints(window, 2);
     const PointTable before = window.State.PointTable;
     const int32_t shift = window.State.ShiftX;
-    const quint64 renderings = window.Renderings();
+    const quint64 renderings = window.renderings();
 
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, index));
     const QList<QPoint> path{{500, 300}, {503, 301}, {620, 480}};
     for (int i = 0; i < path.size(); ++i) {
         QTest::mouseMove(window.PaintBox1, path[i]);
         QCOMPARE(window.State.PointTable[index], (StoredPoint{path[i].x() - shift, path[i].y()}));
-        QCOMPARE(window.Renderings(), renderings + i + 1);
+        QCOMPARE(window.renderings(), renderings + i + 1);
     }
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, path.last());
-    QCOMPARE(window.Renderings(), renderings + path.size());
+    QCOMPARE(window.renderings(), renderings + path.size());
     for (int i = 0; i < geometry::PointTableSize; ++i) {
         if (i != index) {
             QCOMPARE(window.State.PointTable[i], before[i]);
@@ -209,7 +209,7 @@ void TestPointer::dragMovesThePickedEntry()
 // be picked again.
 void TestPointer::pointOnSIsPickedBeforeS()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
     const StoredPoint s = window.State.PointTable[IndexS];
@@ -244,7 +244,7 @@ void TestPointer::dragBeyondTheEdgeIsNotClamped_data()
 void TestPointer::dragBeyondTheEdgeIsNotClamped()
 {
     QFETCH(QPoint, offset);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
     const QSize box = window.PaintBox1->size();
@@ -270,17 +270,17 @@ void TestPointer::dragBeyondTheEdgeIsNotClamped()
 
 void TestPointer::releaseOfAnyButtonEndsTheDrag()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
     const QPoint a = DrawnAt(window, 1);
     QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, a);
     Click(window, Qt::MiddleButton, a);
     QVERIFY(!window.State.Dragging);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
     QTest::mouseMove(window.PaintBox1, QPoint(300, 500)); // left still held
     QCOMPARE(DrawnAt(window, 1), a);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
     QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(300, 500));
 }
 
@@ -301,7 +301,7 @@ void TestPointer::cursorShowsWhatCanBePicked()
     QFETCH(int, target);
     QFETCH(QPoint, offset);
     QFETCH(bool, hand);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.CB2->setChecked(true);
     PlacePoints(window, 3);
@@ -318,7 +318,7 @@ void TestPointer::cursorShowsWhatCanBePicked()
 // ground, and the arrow taken on empty ground stays while T is dragged.
 void TestPointer::cursorKeepsItsShapeDuringADrag()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
     QTest::mouseMove(window.PaintBox1, QPoint(300, 500)); // a move to where the pointer is is no move

@@ -73,7 +73,7 @@ void TestScriptFailures::brokenScripts()
     const QStringList reported = failedIndex < 0 ? QStringList{} : QStringList{IndexError(failedIndex)};
 
     probe::CollectedReports reports;
-    TFInter window(script);
+    LessonWindow window(script);
     QCOMPARE(reports.texts(), reported);
     QCOMPARE(window.State.Configuring, false);
     for (const QString& expectation : expected) {
@@ -81,12 +81,12 @@ void TestScriptFailures::brokenScripts()
         QCOMPARE(probe::Value(window, expectation.left(equals)), expectation.mid(equals + 1));
     }
 
-    // Outside the window's creation, the end of Neuwert is the only repaint.
+    // Outside the window's creation, the end of resetLesson is the only repaint.
     window.State.PointCount = 2;
     window.State.Configuring = true;
-    const quint64 before = window.Renderings();
-    window.Neuwert();
-    QCOMPARE(window.Renderings(), before + 1);
+    const quint64 before = window.renderings();
+    window.resetLesson();
+    QCOMPARE(window.renderings(), before + 1);
     QCOMPARE(window.State.Configuring, false);
     QCOMPARE(reports.texts().size(), reported.size() + (laterCallFails ? 1 : 0));
 }
@@ -94,26 +94,26 @@ void TestScriptFailures::brokenScripts()
 void TestScriptFailures::unclosedTitleBlockIsReportedAtCreation()
 {
     probe::CollectedReports reports;
-    TFInter window(QStringList{"[", "T"});
+    LessonWindow window(QStringList{"[", "T"});
     QCOMPARE(reports.texts(), QStringList{IndexError(2)});
     window.show();
     QCOMPARE(window.State.Configuring, false);
-    QVERIFY(window.Renderings() > 0);
+    QVERIFY(window.renderings() > 0);
 }
 
-// The report of a failed Neuwert comes after the repaint and the end of the
+// The report of a failed resetLesson comes after the repaint and the end of the
 // configuration, so whatever the report does sees a finished window.
 void TestScriptFailures::failedNeuwertReportsAfterItsRepaint()
 {
     probe::CollectedReports quiet;
-    TFInter window(QStringList{"[", "T", "[1"});
-    const quint64 before = window.Renderings();
+    LessonWindow window(QStringList{"[", "T", "[1"});
+    const quint64 before = window.renderings();
     window.State.Configuring = true;
     QList<std::pair<bool, quint64>> seen; // Configuring and Renderings at each report
     const ErrorReporter previous = SetErrorReporter([&](const QString&) {
-        seen.append({window.State.Configuring, window.Renderings()});
+        seen.append({window.State.Configuring, window.renderings()});
     });
-    window.Neuwert();
+    window.resetLesson();
     SetErrorReporter(previous);
     QCOMPARE(seen, (QList<std::pair<bool, quint64>>{{false, before + 1}}));
 }

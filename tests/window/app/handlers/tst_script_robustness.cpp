@@ -67,12 +67,12 @@ private:
 QStringList TestScriptRobustness::open(const QStringList& script)
 {
     probe::CollectedReports reports;
-    TFInter window(script);
+    LessonWindow window(script);
     window.show();
     [&] {
         QVERIFY(!window.State.Configuring);
-        QVERIFY(window.Renderings() > 0);
-        QCOMPARE(window.BackBuffer().size(), window.P12->size());
+        QVERIFY(window.renderings() > 0);
+        QCOMPARE(window.backBuffer().size(), window.P12->size());
     }();
     for (const QString& report : reports.texts()) {
         if (!IsReadError(report)) {

@@ -11,19 +11,19 @@ using geometry::IndexS;
 using geometry::StoredPoint;
 
 namespace {
-StoredPoint S(const TFInter& window)
+StoredPoint S(const LessonWindow& window)
 {
     return window.State.PointTable[IndexS];
 }
 
 // A running animation along the axis of `radio`, with the step width set
 // through rx2 as the user sets it.
-void StartRun(TFInter& window, QRadioButton* radio, int stepWidth)
+void StartRun(LessonWindow& window, QRadioButton* radio, int stepWidth)
 {
     radio->setChecked(true);
     window.rx2->setValue(stepWidth);
     if (!window.State.SimulationOn) {
-        window.S2C();
+        window.startOrStopSimulation();
     }
 }
 } // namespace
@@ -45,29 +45,29 @@ private slots:
 
 void TestSimulation::startAndStop()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.Rx1->setValue(17);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
-    window.S2C();
+    window.startOrStopSimulation();
     QVERIFY(window.State.SimulationOn);
     QCOMPARE(window.Timer1->interval(), 17);
     QVERIFY(window.Timer1->isActive());
     QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
 
-    window.S2C();
+    window.startOrStopSimulation();
     QVERIFY(!window.State.SimulationOn);
     QCOMPARE(window.Timer1->interval(), 0);
     QVERIFY(!window.Timer1->isActive());
     QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
 }
 
 // The click on D2 and the ticks of Timer1 reach their handlers.
 void TestSimulation::timerDrivesTheSteps()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.r1->setChecked(true);
     window.State.MoveForward = true;
@@ -82,17 +82,17 @@ void TestSimulation::timerDrivesTheSteps()
 
 void TestSimulation::stepWidthZeroStillRepaints()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     StartRun(window, window.r1, 0);
     QCOMPARE(window.State.StepWidth, 0);
     const StoredPoint start = S(window);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
     for (int i = 0; i < 3; ++i) {
-        window.Timer1Timer();
+        window.stepSimulation();
     }
     QCOMPARE(S(window), start);
-    QCOMPARE(window.Renderings(), before + 3);
+    QCOMPARE(window.renderings(), before + 3);
 }
 
 void TestSimulation::turnsAtTheFarEdge_data()
@@ -107,7 +107,7 @@ void TestSimulation::turnsAtTheFarEdge_data()
 void TestSimulation::turnsAtTheFarEdge()
 {
     QFETCH(bool, horizontal);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     StartRun(window, horizontal ? window.r1 : window.R2, 3);
     window.State.MoveForward = true;
@@ -117,11 +117,11 @@ void TestSimulation::turnsAtTheFarEdge()
     const StoredPoint onEdge = horizontal ? StoredPoint{from.x + 3, 300} : StoredPoint{300, from.y + 3};
     window.State.PointTable[IndexS] = from;
 
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(S(window), onEdge);
     QVERIFY(!window.State.MoveForward);
     QCOMPARE(window.State.ShiftX, shift);
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(S(window), from);
     QVERIFY(!window.State.MoveForward);
 }
@@ -129,58 +129,58 @@ void TestSimulation::turnsAtTheFarEdge()
 // The axis is read at every tick, and both axes share the sense.
 void TestSimulation::switchingAxesMidRun()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     StartRun(window, window.r1, 2);
     window.State.MoveForward = false;
     const StoredPoint start = S(window);
 
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{start.x - 2, start.y}));
     window.R2->click();
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{start.x - 2, start.y - 2}));
     window.r1->click();
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{start.x - 4, start.y - 2}));
     QVERIFY(!window.State.MoveForward);
 }
 
 void TestSimulation::restartKeepsPositionAndSense()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     StartRun(window, window.R2, 4);
     window.State.MoveForward = true;
     window.State.PointTable[IndexS] = {300, window.PaintBox1->height() - 3};
-    window.Timer1Timer(); // turns at the bottom
+    window.stepSimulation(); // turns at the bottom
     QVERIFY(!window.State.MoveForward);
     const StoredPoint stopped = S(window);
 
-    window.S2C();
-    window.S2C();
+    window.startOrStopSimulation();
+    window.startOrStopSimulation();
     QVERIFY(window.Timer1->isActive());
     QCOMPARE(S(window), stopped);
     QVERIFY(!window.State.MoveForward);
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{stopped.x, stopped.y - 4}));
 }
 
 void TestSimulation::delayChangeOnlyRetimesARun()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.Rx1->setValue(20);
     QVERIFY(!window.State.SimulationOn);
     QCOMPARE(window.Timer1->interval(), 0);
     QVERIFY(!window.Timer1->isActive());
 
-    window.S2C();
+    window.startOrStopSimulation();
     QCOMPARE(window.Timer1->interval(), 20);
     window.Rx1->setValue(35);
     QCOMPARE(window.Timer1->interval(), 35);
     QVERIFY(window.Timer1->isActive());
-    window.S2C();
+    window.startOrStopSimulation();
     window.Rx1->setValue(3);
     QCOMPARE(window.Timer1->interval(), 0);
     QVERIFY(!window.Timer1->isActive());
@@ -190,12 +190,12 @@ void TestSimulation::delayChangeOnlyRetimesARun()
 // and resets the figure; the sense of the sweep is kept.
 void TestSimulation::resizeStopsTheRun()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, QPoint(60, 60));
     StartRun(window, window.r1, 5);
     window.State.MoveForward = false;
-    window.Timer1Timer();
+    window.stepSimulation();
     QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
 
     window.setWindowState(Qt::WindowMaximized);

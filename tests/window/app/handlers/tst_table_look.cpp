@@ -13,12 +13,12 @@ using table_test::Prepare;
 namespace {
 const QColor LightYellow(255, 255, 176);
 
-QRect CellRect(const TFInter& window, int col, int row)
+QRect CellRect(const LessonWindow& window, int col, int row)
 {
     return window.SG1->visualRect(window.SG1->model()->index(row - 1, col));
 }
 
-QImage CellImage(const TFInter& window, int col, int row)
+QImage CellImage(const LessonWindow& window, int col, int row)
 {
     return window.SG1->viewport()->grab().toImage().copy(CellRect(window, col, row));
 }
@@ -35,7 +35,7 @@ private slots:
 
 void TestTableLook::typedColumnsAreYellowAndBold()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 3));
     // A range selection over every data cell; the last one is current.
     QTest::mousePress(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 0, 1));
@@ -105,7 +105,7 @@ void TestTableLook::currentCellCarriesAFocusFrame()
     QFETCH(QStringList, steps);
     QFETCH(bool, focusElsewhere);
     QFETCH(bool, framed);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 3));
     Act(window, {"<Click 5,5>"});
     const QImage unmarked = CellImage(window, 1, 3);

@@ -22,7 +22,7 @@ using table_test::ShowActive;
 
 namespace {
 // The data rows as "|"-separated cells, row 1 first.
-QStringList Rows(const TFInter& window)
+QStringList Rows(const LessonWindow& window)
 {
     QStringList rows;
     for (int row = 1; row < window.SG1->rowCountWithHeading(); ++row) {
@@ -37,7 +37,7 @@ QStringList Rows(const TFInter& window)
 
 // S, T and the live points: a read-back also writes the entries behind the
 // count, which no reader looks at.
-QList<StoredPoint> LivePoints(const TFInter& window)
+QList<StoredPoint> LivePoints(const LessonWindow& window)
 {
     QList<StoredPoint> points{window.State.PointTable[IndexS], window.State.PointTable[IndexT]};
     for (int i = 1; i <= window.State.PointCount; ++i) {
@@ -86,7 +86,7 @@ void TestTableWindow::fillFollowsEveryRendering_data()
 void TestTableWindow::fillFollowsEveryRendering()
 {
     QFETCH(bool, shown);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowActive(window));
     if (shown) {
         ClickCheckBox(window.CB7);
@@ -177,7 +177,7 @@ void TestTableWindow::typedCoordinateTakesEffectOnMovingOn()
     QFETCH(int, newCount);
     QFETCH(QStringList, entries);
     QFETCH(QStringList, cells);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, points));
     ClickCell(window, col, row);
     geometry::PointTable expected = window.State.PointTable;
@@ -209,19 +209,19 @@ void TestTableWindow::typedCoordinateTakesEffectOnMovingOn()
 // current cell reads it back.
 void TestTableWindow::storedTextWaitsForTheNextMove()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 1));
     ClickCell(window, 1, 1);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
     Act(window, {"1,5", "<Enter>"});
     QTRY_VERIFY(window.SG1->openEditor() == nullptr);
     QCOMPARE(window.SG1->cell(1, 1), QStringLiteral("1,5"));
     QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{336, 336}));
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
 
     Act(window, {"<Down>"});
     QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{411, 336}));
-    QCOMPARE(window.Renderings(), before + 1);
+    QCOMPARE(window.renderings(), before + 1);
 }
 
 void TestTableWindow::storedTextIsReplacedByTheNextRendering_data()
@@ -234,7 +234,7 @@ void TestTableWindow::storedTextIsReplacedByTheNextRendering_data()
 void TestTableWindow::storedTextIsReplacedByTheNextRendering()
 {
     QFETCH(QString, how);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 2));
     const QList<StoredPoint> before = LivePoints(window);
     ClickCell(window, 1, 3);
@@ -268,7 +268,7 @@ void TestTableWindow::openEditorTakesTheFilledText()
     QFETCH(int, col);
     QFETCH(int, row);
     QFETCH(QString, filled);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 3));
     ClickCell(window, col, row);
     Act(window, {"7"});
@@ -277,7 +277,7 @@ void TestTableWindow::openEditorTakesTheFilledText()
     QCOMPARE(editor->text(), QStringLiteral("7"));
 
     window.State.PointTable[IndexS] = {386, 336};
-    window.Darstellung();
+    window.redrawScene();
     QCOMPARE(editor->text(), filled);
     Act(window, {"<Enter>"});
     QTRY_VERIFY(window.SG1->openEditor() == nullptr);
@@ -289,15 +289,15 @@ void TestTableWindow::openEditorTakesTheFilledText()
 // once; without typing, nothing moves.
 void TestTableWindow::movingAroundWithoutTypingChangesNothing()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 3));
     const QList<StoredPoint> before = LivePoints(window);
     const QStringList steps{"<Click 0,1>", "<Click 1,1>", "<Click 5,3>", "<Click 7,5>", "<Up>",     "<Tab>",
                             "<Down>",      "<PageUp>",    "<PageDown>",  "<Backtab>",  "<Right>"};
     for (const QString& step : steps) {
-        const quint64 renderings = window.Renderings();
+        const quint64 renderings = window.renderings();
         Act(window, {step});
-        QVERIFY2(window.Renderings() == renderings + 1, qPrintable(step));
+        QVERIFY2(window.renderings() == renderings + 1, qPrintable(step));
         QVERIFY2(LivePoints(window) == before, qPrintable(step));
         QCOMPARE(window.State.PointCount, 3);
     }
@@ -307,7 +307,7 @@ void TestTableWindow::movingAroundWithoutTypingChangesNothing()
 // No reset, no read-back: a stored but unread text stays unread.
 void TestTableWindow::tableSwitchChangesOnlyThePaintBoxHeight()
 {
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 3));
     QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
     ClickCell(window, 1, 1);
@@ -339,11 +339,11 @@ void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
 {
     QFETCH(QStringList, typed);
     QFETCH(QString, yOfA);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(Prepare(window, 1));
     Act(window, typed);
     const QList<StoredPoint> before = LivePoints(window);
-    const quint64 renderings = window.Renderings();
+    const quint64 renderings = window.renderings();
     QGuiApplication::clipboard()->clear();
 
     QTest::mouseClick(window.D3, Qt::LeftButton);
@@ -357,7 +357,7 @@ void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
     QCOMPARE(QGuiApplication::clipboard()->text(), expected);
     QVERIFY(LivePoints(window) == before);
     QCOMPARE(window.State.PointCount, 1);
-    QCOMPARE(window.Renderings(), renderings);
+    QCOMPARE(window.renderings(), renderings);
 }
 
 QTEST_MAIN(TestTableWindow)

@@ -17,20 +17,20 @@ struct Slider {
     int32_t* kept;
     widgets::Label* label; // shows the position, or null
     SpinButton* spin;
-    void (TFInter::*handler)();
+    void (LessonWindow::*handler)();
 };
 
-Slider SliderNamed(TFInter& w, const QString& name)
+Slider SliderNamed(LessonWindow& w, const QString& name)
 {
     SharedState& s = w.State;
     const std::pair<const char*, Slider> sliders[] = {
-        {"TB1", {w.TB1, &s.TrackValue1, w.L7, w.s13, &TFInter::TB1C}},
-        {"TB2", {w.TB2, &s.TrackValue2, w.L8, w.s15, &TFInter::TB2C}},
-        {"TB3", {w.TB3, &s.TrackValue3, nullptr, w.Rx3, &TFInter::TB3C}},
-        {"TB4", {w.TB4, &s.TrackValue4, nullptr, w.Rx4, &TFInter::TB4C}},
-        {"TB6", {w.TB6, &s.TrackValue6, nullptr, w.Rx5, &TFInter::TB6C}},
-        {"TB7", {w.TB7, &s.TrackValue7, nullptr, w.Rx6, &TFInter::TB7C}},
-        {"TB8", {w.TB8, &s.TrackValue8, nullptr, w.Rx8, &TFInter::TB8C}},
+        {"TB1", {w.TB1, &s.TrackValue1, w.L7, w.s13, &LessonWindow::TB1C}},
+        {"TB2", {w.TB2, &s.TrackValue2, w.L8, w.s15, &LessonWindow::TB2C}},
+        {"TB3", {w.TB3, &s.TrackValue3, nullptr, w.Rx3, &LessonWindow::TB3C}},
+        {"TB4", {w.TB4, &s.TrackValue4, nullptr, w.Rx4, &LessonWindow::TB4C}},
+        {"TB6", {w.TB6, &s.TrackValue6, nullptr, w.Rx5, &LessonWindow::TB6C}},
+        {"TB7", {w.TB7, &s.TrackValue7, nullptr, w.Rx6, &LessonWindow::TB7C}},
+        {"TB8", {w.TB8, &s.TrackValue8, nullptr, w.Rx8, &LessonWindow::TB8C}},
     };
     for (const auto& [sliderName, slider] : sliders) {
         if (name == QLatin1String(sliderName)) {
@@ -50,7 +50,7 @@ void AddSliderRows()
 
 // Puts a slider at `position` the way the script does: while configuring,
 // storing the kept value itself.
-void SetUpSlider(TFInter& window, const Slider& slider, int position)
+void SetUpSlider(LessonWindow& window, const Slider& slider, int position)
 {
     window.State.Configuring = true;
     slider.bar->setMin(0);
@@ -61,7 +61,7 @@ void SetUpSlider(TFInter& window, const Slider& slider, int position)
 }
 
 // Captions of the two value labels, to see that a slider writes only its own.
-QStringList ValueLabels(const TFInter& window)
+QStringList ValueLabels(const LessonWindow& window)
 {
     return {window.L7->caption(), window.L8->caption()};
 }
@@ -113,18 +113,18 @@ void TestToggles::gridButtons()
     QFETCH(QString, button);
     QFETCH(bool, gridAfter);
     QFETCH(bool, fineAfter);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.State.GridOn = grid;
     window.State.FineGridOn = fine;
     window.State.AxesOn = true;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     window.findChild<QToolButton*>(button)->click();
     QCOMPARE(window.State.GridOn, gridAfter);
     QCOMPARE(window.State.FineGridOn, fineAfter);
     QCOMPARE(window.State.AxesOn, true);
-    QCOMPARE(window.Renderings(), before + 1);
+    QCOMPARE(window.renderings(), before + 1);
 }
 
 void TestToggles::axesButtonsShareOneFlag_data()
@@ -141,12 +141,12 @@ void TestToggles::axesButtonsShareOneFlag()
 {
     QFETCH(QStringList, buttons);
     QFETCH(bool, axesAfter);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.State.AxesOn = true;
     window.State.GridOn = false;
     window.State.FineGridOn = true;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     for (const QString& name : buttons) {
         window.findChild<QToolButton*>(name)->click();
@@ -154,7 +154,7 @@ void TestToggles::axesButtonsShareOneFlag()
     QCOMPARE(window.State.AxesOn, axesAfter);
     QCOMPARE(window.State.GridOn, false);
     QCOMPARE(window.State.FineGridOn, true);
-    QCOMPARE(window.Renderings(), before + buttons.size());
+    QCOMPARE(window.renderings(), before + buttons.size());
 }
 
 void TestToggles::optionControlsRedraw_data()
@@ -179,29 +179,29 @@ void TestToggles::optionControlsRedraw()
     QFETCH(QString, control);
     QFETCH(bool, configuring);
     QFETCH(int, renderings);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     window.r1->setChecked(true);
     window.State.Configuring = configuring;
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     window.findChild<QAbstractButton*>(control)->click();
-    QCOMPARE(window.Renderings(), before + renderings);
+    QCOMPARE(window.renderings(), before + renderings);
 }
 
 void TestToggles::sliderMoveKeepsPositionAndRepaints()
 {
     QFETCH(QString, slider);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 2);
     QStringList labels = ValueLabels(window);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     s.bar->setPosition(7);
     QCOMPARE(*s.kept, 7);
-    QCOMPARE(window.Renderings(), before + 1);
+    QCOMPARE(window.renderings(), before + 1);
     if (s.label == window.L7) {
         labels[0] = QStringLiteral("7");
     } else if (s.label == window.L8) {
@@ -213,16 +213,16 @@ void TestToggles::sliderMoveKeepsPositionAndRepaints()
 void TestToggles::sliderEventAtTheKeptPositionDoesNotRepaint()
 {
     QFETCH(QString, slider);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 4);
     const QStringList labels = ValueLabels(window);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     (window.*s.handler)();
     QCOMPARE(*s.kept, 4);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
     QCOMPARE(ValueLabels(window), labels);
 }
 
@@ -232,34 +232,34 @@ void TestToggles::sliderEventAtTheKeptPositionDoesNotRepaint()
 void TestToggles::sliderIsIgnoredWhileConfiguring()
 {
     QFETCH(QString, slider);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 3);
     const QStringList labels = ValueLabels(window);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     window.State.Configuring = true;
     s.bar->setPosition(9);
     QCOMPARE(*s.kept, 3);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
     window.State.Configuring = false;
     s.bar->setPosition(3);
     QCOMPARE(*s.kept, 3);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
     QCOMPARE(ValueLabels(window), labels);
     s.bar->setPosition(4);
-    QCOMPARE(window.Renderings(), before + 1);
+    QCOMPARE(window.renderings(), before + 1);
 }
 
 void TestToggles::spinButtonStepsItsSlider()
 {
     QFETCH(QString, slider);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 5);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     s.spin->click(SpinButton::Part::Top);
     QCOMPARE(s.bar->position(), 6);
@@ -268,7 +268,7 @@ void TestToggles::spinButtonStepsItsSlider()
     s.spin->click(SpinButton::Part::Bottom);
     QCOMPARE(s.bar->position(), 4);
     QCOMPARE(*s.kept, 4);
-    QCOMPARE(window.Renderings(), before + 3);
+    QCOMPARE(window.renderings(), before + 3);
     if (s.label != nullptr) {
         QCOMPARE(s.label->caption(), QStringLiteral("4"));
     }
@@ -277,22 +277,22 @@ void TestToggles::spinButtonStepsItsSlider()
 void TestToggles::spinButtonStopsAtTheEnds()
 {
     QFETCH(QString, slider);
-    TFInter window;
+    LessonWindow window;
     QVERIFY(ShowSettled(window));
     const Slider s = SliderNamed(window, slider);
     SetUpSlider(window, s, 10);
-    const quint64 before = window.Renderings();
+    const quint64 before = window.renderings();
 
     s.spin->click(SpinButton::Part::Top);
     QCOMPARE(s.bar->position(), 10);
     QCOMPARE(*s.kept, 10);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
 
     SetUpSlider(window, s, 0);
     s.spin->click(SpinButton::Part::Bottom);
     QCOMPARE(s.bar->position(), 0);
     QCOMPARE(*s.kept, 0);
-    QCOMPARE(window.Renderings(), before);
+    QCOMPARE(window.renderings(), before);
 }
 
 QTEST_MAIN(TestToggles)

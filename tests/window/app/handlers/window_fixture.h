@@ -8,7 +8,7 @@
 
 // Shows the window and lets the repaints of its first layout run, so that a
 // test counts only the renderings of what it does itself.
-inline bool ShowSettled(TFInter& window)
+inline bool ShowSettled(LessonWindow& window)
 {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) {
@@ -19,7 +19,7 @@ inline bool ShowSettled(TFInter& window)
 }
 
 // The paint-box pixel at which entry `index` of the point table is drawn.
-inline QPoint DrawnAt(const TFInter& window, int index)
+inline QPoint DrawnAt(const LessonWindow& window, int index)
 {
     const geometry::StoredPoint entry = window.State.PointTable[index];
     return {entry.x + window.State.ShiftX, entry.y};
