@@ -72,14 +72,14 @@ void RunEmptyHandler(Count& count)
     count.add(ticks, elapsed);
 }
 
-// One run of the animation, started and stopped with D2 as the user does.
+// One run of the animation, started and stopped with the button D2 as the user does.
 void RunAnimation(LessonWindow& window, Count& count, Count& paints, const bench::PaintCounter& counter)
 {
     const quint64 renderingsBefore = window.renderings();
     const long long paintsBefore = counter.paints;
-    window.D2->click();
+    window.simulationButton->click();
     const Elapsed elapsed = RunEventLoop();
-    window.D2->click();
+    window.simulationButton->click();
     count.add(static_cast<long long>(window.renderings() - renderingsBefore), elapsed);
     paints.add(counter.paints - paintsBefore, elapsed);
 }
@@ -90,9 +90,9 @@ void Measure(QSize size)
     if (!bench::BusiestSceneAt(window, size)) {
         return;
     }
-    window.Rx1->setValue(DelayMilliseconds);
+    window.delayEdit->setValue(DelayMilliseconds);
     QApplication::processEvents();
-    const bench::PaintCounter counter(window.PaintBox1);
+    const bench::PaintCounter counter(window.drawingArea);
     Count animation;
     Count paints;
     Count empty;

@@ -51,18 +51,18 @@ Medians MedianMove(LessonWindow& window, bool timePaint)
     auto paint = [] { QCoreApplication::processEvents(); };
     const geometry::StoredPoint a = window.State.PointTable[1];
     const QPoint start(a.x + window.State.ShiftX, a.y);
-    SendMouse(window.PaintBox1, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(window.drawingArea, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
     if (!window.State.Dragging || window.State.HitIndex() != 1) {
         std::printf("the press at (%d, %d) did not pick up A\n", start.x(), start.y());
     }
     const quint64 renderingsBefore = window.renderings();
-    bench::Floor floor(bench::InDevicePixels(*window.PaintBox1, window.PaintBox1->size()));
+    bench::Floor floor(bench::InDevicePixels(*window.drawingArea, window.drawingArea->size()));
     std::vector<double> moves;
     std::vector<double> floors;
     int i = 0;
     for (int block = 0; block < Blocks; ++block) {
         auto move = [&] {
-            SendMouse(window.PaintBox1, QEvent::MouseMove, MoveTo(start, ++i), Qt::NoButton, Qt::LeftButton);
+            SendMouse(window.drawingArea, QEvent::MouseMove, MoveTo(start, ++i), Qt::NoButton, Qt::LeftButton);
         };
         const auto blockMoves = timePaint ? bench::Microseconds(Moves / Blocks, [&] { move(), paint(); })
                                           : bench::Microseconds(Moves / Blocks, move, paint);
@@ -70,7 +70,7 @@ Medians MedianMove(LessonWindow& window, bool timePaint)
         const auto blockFloors = bench::Microseconds(Moves / Blocks, [&floor] { floor(); });
         floors.insert(floors.end(), blockFloors.begin(), blockFloors.end());
     }
-    SendMouse(window.PaintBox1, QEvent::MouseButtonRelease, MoveTo(start, i), Qt::LeftButton, Qt::NoButton);
+    SendMouse(window.drawingArea, QEvent::MouseButtonRelease, MoveTo(start, i), Qt::LeftButton, Qt::NoButton);
     if (window.renderings() - renderingsBefore != quint64(i)) {
         std::printf("%d moves gave %llu renderings\n", i,
                     static_cast<unsigned long long>(window.renderings() - renderingsBefore));
@@ -85,7 +85,7 @@ void Measure(QSize size)
         return;
     }
     QApplication::processEvents();
-    const bench::PaintCounter counter(window.PaintBox1);
+    const bench::PaintCounter counter(window.drawingArea);
     const Medians move = MedianMove(window, false);
     const long long paintsBefore = counter.paints;
     const Medians shown = MedianMove(window, true);

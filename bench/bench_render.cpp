@@ -28,7 +28,7 @@ void Measure(QSize size)
         return;
     }
     QImage screen(window.backBuffer().size(), QImage::Format_RGB32);
-    bench::Floor fillAndCopy(bench::InDevicePixels(*window.PaintBox1, size));
+    bench::Floor fillAndCopy(bench::InDevicePixels(*window.drawingArea, size));
     std::vector<double> frames;
     std::vector<double> floors;
     for (int block = 0; block < Blocks; ++block) {

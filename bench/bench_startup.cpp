@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     LessonWindow window;
     FirstPaint first(start);
-    window.PaintBox1->installEventFilter(&first);
+    window.drawingArea->installEventFilter(&first);
     window.show();
     QTimer::singleShot(20000, &application, &QCoreApplication::quit);
     QApplication::exec();

@@ -60,15 +60,15 @@ QSize InDevicePixels(const QWidget& widget, QSize size)
 bool SizeDrawingArea(LessonWindow& window, QSize drawingArea)
 {
     window.show();
-    const QSize around = window.P5->size() - window.P12->size();
-    widgets::SetBounds(window.P5, QRect(QPoint(0, 0), drawingArea + around));
-    return window.P12->size() == drawingArea;
+    const QSize around = window.outerPanel->size() - window.drawingPanel->size();
+    widgets::SetBounds(window.outerPanel, QRect(QPoint(0, 0), drawingArea + around));
+    return window.drawingPanel->size() == drawingArea;
 }
 
 void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
                bool axes)
 {
-    for (QCheckBox* box : {window.CB1, window.CB2, window.CB3}) {
+    for (QCheckBox* box : {window.mirrorLinesCheck, window.secondReflectionCheck, window.translationCheck}) {
         box->setChecked(true);
     }
     window.State.GridOn = coarseGrid;
@@ -90,7 +90,7 @@ bool BusiestSceneAt(LessonWindow& window, QSize drawingArea)
 {
     if (!SizeDrawingArea(window, drawingArea)) {
         std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", drawingArea.width(),
-                    drawingArea.height(), window.P12->width(), window.P12->height());
+                    drawingArea.height(), window.drawingPanel->width(), window.drawingPanel->height());
         return false;
     }
     ShowEverything(window);

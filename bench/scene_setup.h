@@ -17,11 +17,11 @@ struct StoredPoint;
 
 namespace bench {
 
-// Sizes the window so that its drawing panel P12 is `drawingArea`; false
+// Sizes the window so that its drawing panel is `drawingArea`; false
 // when the platform would not allow it.
 bool SizeDrawingArea(LessonWindow& window, QSize drawingArea);
 
-// Places the user points (stored pixels), ticks CB1 to CB3 and shows the
+// Places the user points (stored pixels), ticks the check boxes CB1 to CB3 and shows the
 // grids and axes asked for.
 void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
                bool axes);

@@ -39,41 +39,41 @@ void BindCheck(QCheckBox* box, LessonWindow* window, void (LessonWindow::*handle
 void LessonWindow::bindEvents()
 {
     // A new size of the drawing panel (maximise, restore) resets the frame and the figure.
-    connect(P12, &widgets::Panel::resized, this, &LessonWindow::resetLesson);
+    connect(drawingPanel, &widgets::Panel::resized, this, &LessonWindow::resetLesson);
     // The table panel shown or hidden: only the paint box's height changed.
-    connect(PaintBox1, &widgets::PaintBox::resized, this, &LessonWindow::requestRedraw);
+    connect(drawingArea, &widgets::PaintBox::resized, this, &LessonWindow::requestRedraw);
     // The window went to a screen that scales otherwise: draw for its pixels.
-    connect(PaintBox1, &widgets::PaintBox::ratioChanged, this, &LessonWindow::requestRedraw);
+    connect(drawingArea, &widgets::PaintBox::ratioChanged, this, &LessonWindow::requestRedraw);
     // Pressing adds, picks or deletes a point; moving drags it; releasing drops it.
-    connect(PaintBox1, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
-    connect(PaintBox1, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);
-    connect(PaintBox1, &widgets::PaintBox::mouseUp, this, &LessonWindow::releaseOnDrawingArea);
+    connect(drawingArea, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
+    connect(drawingArea, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);
+    connect(drawingArea, &widgets::PaintBox::mouseUp, this, &LessonWindow::releaseOnDrawingArea);
     // The hidden combo boxes of other lessons only repaint.
-    connect(Co2, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
-    connect(Co3, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
+    connect(bodyChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
+    connect(lineTypeChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
 
-    // Tool buttons: both axes buttons switch the axes, S16 the fine grid, S10 the coarse grid.
-    connect(SpeedButton1, &QToolButton::clicked, this, &LessonWindow::toggleAxes);
-    connect(S14, &QToolButton::clicked, this, &LessonWindow::toggleAxes);
-    connect(S16, &QToolButton::clicked, this, &LessonWindow::toggleFineGrid);
-    connect(S10, &QToolButton::clicked, this, &LessonWindow::toggleCoarseGrid);
+    // Tool buttons: both axes buttons switch the axes, the others the fine and the coarse grid.
+    connect(axesButton, &QToolButton::clicked, this, &LessonWindow::toggleAxes);
+    connect(secondAxesButton, &QToolButton::clicked, this, &LessonWindow::toggleAxes);
+    connect(fineGridButton, &QToolButton::clicked, this, &LessonWindow::toggleFineGrid);
+    connect(coarseGridButton, &QToolButton::clicked, this, &LessonWindow::toggleCoarseGrid);
 
-    // The animation: a tick moves S; D2 starts and stops; Rx1 is the delay, rx2 the step width.
-    connect(Timer1, &widgets::Timer::tick, this, &LessonWindow::stepSimulation);
-    connect(D2, &QPushButton::clicked, this, &LessonWindow::startOrStopSimulation);
-    connect(Rx1, &widgets::SpinEdit::changed, this, &LessonWindow::applyDelay);
-    connect(rx2, &widgets::SpinEdit::changed, this, &LessonWindow::applyStepWidth);
+    // The animation: a tick moves S; the button starts and stops it; the delay and the step width.
+    connect(animationTimer, &widgets::Timer::tick, this, &LessonWindow::stepSimulation);
+    connect(simulationButton, &QPushButton::clicked, this, &LessonWindow::startOrStopSimulation);
+    connect(delayEdit, &widgets::SpinEdit::changed, this, &LessonWindow::applyDelay);
+    connect(stepWidthEdit, &widgets::SpinEdit::changed, this, &LessonWindow::applyStepWidth);
 
     // The coordinate table: a click or a move of the current cell reads it back.
-    connect(SG1, &widgets::StringGrid::clicked, this, &LessonWindow::readTableBack);
+    connect(coordinateTable, &widgets::StringGrid::clicked, this, &LessonWindow::readTableBack);
     // Each data cell is drawn by the program over the grid's standard drawing.
-    SG1->setDrawCell([this](QPainter& painter, int col, int row, const QRect& rect) {
+    coordinateTable->setDrawCell([this](QPainter& painter, int col, int row, const QRect& rect) {
         drawTableCell(painter, col, row, rect);
     });
     // "Tabelle anzeigen" shows and hides the table panel.
-    BindCheck(CB7, this, &LessonWindow::showOrHideTable);
+    BindCheck(showTableCheck, this, &LessonWindow::showOrHideTable);
     // "Tabelle kopieren" puts the table on the clipboard.
-    connect(D3, &QPushButton::clicked, this, &LessonWindow::copyTable);
+    connect(copyTableButton, &QPushButton::clicked, this, &LessonWindow::copyTable);
 
     bindOptionEvents();
 }
@@ -81,14 +81,14 @@ void LessonWindow::bindEvents()
 void LessonWindow::bindOptionEvents()
 {
     // "Spiegellinien" repaints, also while the script ticks it.
-    BindCheck(CB1, this, &LessonWindow::CB1Click);
+    BindCheck(mirrorLinesCheck, this, &LessonWindow::CB1Click);
     // The other option boxes repaint the figure they change.
-    for (QCheckBox* box : {CB2, CB3, CB4, CB5, CB6}) {
+    for (QCheckBox* box : {secondReflectionCheck, translationCheck, optionCheck4, optionCheck5, optionCheck6}) {
         BindCheck(box, this, &LessonWindow::redrawScene);
     }
     // A radio button's click event comes when it becomes the selected one;
-    // r1 and R2 choose the axis of the animation.
-    for (QRadioButton* radio : {r1, R2, R3, R4, R5, R6, r7}) {
+    // the first two choose the axis of the animation.
+    for (QRadioButton* radio : {horizontalSweepRadio, verticalSweepRadio, radio3, radio4, radio5, radio6, radio7}) {
         connect(radio, &QRadioButton::toggled, this, [this](bool selected) {
             if (selected) {
                 redrawForRadioChoice();
@@ -101,8 +101,8 @@ void LessonWindow::bindOptionEvents()
         BindSpin(this->*row.spin, this, row.stepped);
     }
     // The edits of other lessons carry nothing here.
-    connect(E1, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
-    connect(E2, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
-    // D1 draws the guide grid over the picture on the screen.
-    connect(D1, &QPushButton::clicked, this, &LessonWindow::drawGuideGrid);
+    connect(edit1, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
+    connect(edit2, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
+    // The guide grid over the picture on the screen.
+    connect(guideGridButton, &QPushButton::clicked, this, &LessonWindow::drawGuideGrid);
 }

@@ -64,7 +64,7 @@ QRadioButton* MakeRadio(QWidget* parent, const char* name, const QRect& bounds, 
 
 void LessonWindow::createColumn()
 {
-    P22 = ColumnPanel(P17, "P22", 8, 0);
+    columnSpacer = ColumnPanel(controlColumn, "P22", 8, 0);
     createSliderPanels();
     createOptionPanels();
     createListPanels();
@@ -72,107 +72,107 @@ void LessonWindow::createColumn()
 
 void LessonWindow::createSliderPanels()
 {
-    P23 = ColumnPanel(P17, "P23", 48, 1);
-    P24 = ColumnPanel(P17, "P24", 48, 2);
-    P21 = ColumnPanel(P17, "P21", 48, 3);
-    P20 = ColumnPanel(P17, "P20", 201, 4);
-    for (widgets::Panel* panel : {P23, P24, P21, P20}) {
+    sliderPanel1 = ColumnPanel(controlColumn, "P23", 48, 1);
+    sliderPanel2 = ColumnPanel(controlColumn, "P24", 48, 2);
+    sliderPanel3 = ColumnPanel(controlColumn, "P21", 48, 3);
+    sliderGroupPanel = ColumnPanel(controlColumn, "P20", 201, 4);
+    for (widgets::Panel* panel : {sliderPanel1, sliderPanel2, sliderPanel3, sliderGroupPanel}) {
         panel->setFont(Verdana(12));
     }
     for (const SliderMembers& row : SliderFamily()) {
         MakeSliderRow(*this, row);
     }
-    L2->setAutoFillBackground(true);
-    QPalette grey = L2->palette();
+    sliderCaption1->setAutoFillBackground(true);
+    QPalette grey = sliderCaption1->palette();
     grey.setColor(QPalette::Window, PanelGrey);
-    L2->setPalette(grey);
+    sliderCaption1->setPalette(grey);
 }
 
 void LessonWindow::createOptionPanels()
 {
-    P25 = ColumnPanel(P17, "P25", 41, 5);
-    P25->setFont(Verdana(12));
-    L4 = MakeLabel(P25, "L4", 12, 8);
-    L5 = MakeLabel(P25, "L5", 12, 32);
-    L19 = MakeLabel(P25, "L19", 12, 56, QStringLiteral("."));
-    L13 = MakeLabel(P25, "L13", 12, 80, QStringLiteral("."));
-    E1 = MakeEdit(P25, "E1", QRect(48, 5, 116, 22), 0);
-    E1->setUpperCase(true);
-    E2 = MakeEdit(P25, "E2", QRect(64, 29, 100, 22), 1);
-    E3 = MakeEdit(P25, "E3", QRect(64, 53, 100, 22), 2);
-    E4 = MakeEdit(P25, "E4", QRect(122, 77, 42, 22), 3);
+    editPanel = ColumnPanel(controlColumn, "P25", 41, 5);
+    editPanel->setFont(Verdana(12));
+    editCaption1 = MakeLabel(editPanel, "L4", 12, 8);
+    editCaption2 = MakeLabel(editPanel, "L5", 12, 32);
+    editCaption3 = MakeLabel(editPanel, "L19", 12, 56, QStringLiteral("."));
+    editCaption4 = MakeLabel(editPanel, "L13", 12, 80, QStringLiteral("."));
+    edit1 = MakeEdit(editPanel, "E1", QRect(48, 5, 116, 22), 0);
+    edit1->setUpperCase(true);
+    edit2 = MakeEdit(editPanel, "E2", QRect(64, 29, 100, 22), 1);
+    edit3 = MakeEdit(editPanel, "E3", QRect(64, 53, 100, 22), 2);
+    edit4 = MakeEdit(editPanel, "E4", QRect(122, 77, 42, 22), 3);
 
-    P15 = ColumnPanel(P17, "P15", 26, 6);
-    P15->setFont(Verdana(12));
-    CB7 = MakeCheckBox(P15, "CB7", QRect(16, 6, 153, 17), 0, QStringLiteral("Tabelle anzeigen"));
-    P15->hide();
+    tableSwitchPanel = ColumnPanel(controlColumn, "P15", 26, 6);
+    tableSwitchPanel->setFont(Verdana(12));
+    showTableCheck = MakeCheckBox(tableSwitchPanel, "CB7", QRect(16, 6, 153, 17), 0, QStringLiteral("Tabelle anzeigen"));
+    tableSwitchPanel->hide();
 
-    P27 = ColumnPanel(P17, "P27", 31, 7);
-    P27->setFont(Verdana(12));
-    D1 = Place(new QPushButton(QStringLiteral("Darstellung"), P27), "D1", QRect(34, 3, 105, 25), 0);
+    guideGridPanel = ColumnPanel(controlColumn, "P27", 31, 7);
+    guideGridPanel->setFont(Verdana(12));
+    guideGridButton = Place(new QPushButton(QStringLiteral("Darstellung"), guideGridPanel), "D1", QRect(34, 3, 105, 25), 0);
 
-    P28 = ColumnPanel(P17, "P28", 80, 8);
-    P28->setFont(Verdana(12));
-    Rx1 = Place(new widgets::SpinEdit(1, 50, 1, P28), "Rx1", QRect(24, 8, 40, 19), 0);
-    rx2 = Place(new widgets::SpinEdit(0, 20, 1, P28), "rx2", QRect(104, 8, 40, 19), 1);
-    layout::SetBaseColour(Rx1, PanelGrey);
-    layout::SetBaseColour(rx2, PanelGrey);
-    L6 = MakeLabel(P28, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"));
-    L6->setFont(Verdana(11));
-    L6->resize(155, 13);
-    D2 = Place(new QPushButton(QStringLiteral("Simulation"), P28), "D2", QRect(34, 50, 105, 25), 2);
+    simulationPanel = ColumnPanel(controlColumn, "P28", 80, 8);
+    simulationPanel->setFont(Verdana(12));
+    delayEdit = Place(new widgets::SpinEdit(1, 50, 1, simulationPanel), "Rx1", QRect(24, 8, 40, 19), 0);
+    stepWidthEdit = Place(new widgets::SpinEdit(0, 20, 1, simulationPanel), "rx2", QRect(104, 8, 40, 19), 1);
+    layout::SetBaseColour(delayEdit, PanelGrey);
+    layout::SetBaseColour(stepWidthEdit, PanelGrey);
+    simulationCaption = MakeLabel(simulationPanel, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"));
+    simulationCaption->setFont(Verdana(11));
+    simulationCaption->resize(155, 13);
+    simulationButton = Place(new QPushButton(QStringLiteral("Simulation"), simulationPanel), "D2", QRect(34, 50, 105, 25), 2);
 
-    P13 = ColumnPanel(P17, "P13", 39, 9);
-    P13->setFont(Verdana(12));
-    r1 = MakeRadio(P13, "r1", QRect(12, 8, 150, 17), 0);
-    R2 = MakeRadio(P13, "R2", QRect(12, 24, 150, 17), 1);
-    R3 = MakeRadio(P13, "R3", QRect(12, 40, 150, 17), 2);
-    R4 = MakeRadio(P13, "R4", QRect(12, 56, 150, 17), 3);
-    R5 = MakeRadio(P13, "R5", QRect(12, 72, 150, 17), 4);
-    R6 = MakeRadio(P13, "R6", QRect(12, 88, 150, 17), 5);
-    r7 = MakeRadio(P13, "r7", QRect(12, 104, 130, 17), 6, QStringLiteral("kepler-galileisch"));
-    P13->hide();
+    radioPanel = ColumnPanel(controlColumn, "P13", 39, 9);
+    radioPanel->setFont(Verdana(12));
+    horizontalSweepRadio = MakeRadio(radioPanel, "r1", QRect(12, 8, 150, 17), 0);
+    verticalSweepRadio = MakeRadio(radioPanel, "R2", QRect(12, 24, 150, 17), 1);
+    radio3 = MakeRadio(radioPanel, "R3", QRect(12, 40, 150, 17), 2);
+    radio4 = MakeRadio(radioPanel, "R4", QRect(12, 56, 150, 17), 3);
+    radio5 = MakeRadio(radioPanel, "R5", QRect(12, 72, 150, 17), 4);
+    radio6 = MakeRadio(radioPanel, "R6", QRect(12, 88, 150, 17), 5);
+    radio7 = MakeRadio(radioPanel, "r7", QRect(12, 104, 130, 17), 6, QStringLiteral("kepler-galileisch"));
+    radioPanel->hide();
 
-    P19 = ColumnPanel(P17, "P19", 63, 10);
-    P19->setFont(Verdana(12));
-    CB1 = MakeCheckBox(P19, "CB1", QRect(16, 1, 153, 17), 0);
-    CB2 = MakeCheckBox(P19, "CB2", QRect(16, 20, 153, 17), 1);
-    CB3 = MakeCheckBox(P19, "CB3", QRect(16, 39, 153, 17), 2);
-    CB4 = MakeCheckBox(P19, "CB4", QRect(16, 58, 161, 17), 3);
-    CB5 = MakeCheckBox(P19, "CB5", QRect(16, 77, 161, 17), 4);
-    CB6 = MakeCheckBox(P19, "CB6", QRect(16, 96, 153, 17), 5);
+    optionPanel = ColumnPanel(controlColumn, "P19", 63, 10);
+    optionPanel->setFont(Verdana(12));
+    mirrorLinesCheck = MakeCheckBox(optionPanel, "CB1", QRect(16, 1, 153, 17), 0);
+    secondReflectionCheck = MakeCheckBox(optionPanel, "CB2", QRect(16, 20, 153, 17), 1);
+    translationCheck = MakeCheckBox(optionPanel, "CB3", QRect(16, 39, 153, 17), 2);
+    optionCheck4 = MakeCheckBox(optionPanel, "CB4", QRect(16, 58, 161, 17), 3);
+    optionCheck5 = MakeCheckBox(optionPanel, "CB5", QRect(16, 77, 161, 17), 4);
+    optionCheck6 = MakeCheckBox(optionPanel, "CB6", QRect(16, 96, 153, 17), 5);
 }
 
 void LessonWindow::createListPanels()
 {
-    P29 = ColumnPanel(P17, "P29", 20, 11);
-    P26 = MakePanel(P29, "P26", Align::Top, QRect(0, 0, ColumnWidth, 20), PanelGrey, 3);
-    P26->setCaption(QStringLiteral("Ergebnisse"));
-    P32 = MakePanel(P29, "P32", Align::Left, QRect(0, 20, 8, 0), PanelGrey, 1);
-    P31 = MakePanel(P29, "P31", Align::Right, QRect(167, 20, 8, 0), PanelGrey, 2);
-    LB2 = Place(new widgets::ListBox(P29), "LB2", QRect(8, 20, 159, 0), 0);
-    widgets::SetAlign(LB2, Align::Client);
-    LB2->setFont(Verdana(12));
-    LB2->setFrameShape(QFrame::NoFrame);
-    LB2->setItemHeight(14);
-    LB2->setIntegralHeight(true);
-    LB2->addItem(QStringLiteral("Listbox2"));
-    layout::SetBaseColour(LB2, PanelGrey);
+    resultsPanel = ColumnPanel(controlColumn, "P29", 20, 11);
+    resultsHeading = MakePanel(resultsPanel, "P26", Align::Top, QRect(0, 0, ColumnWidth, 20), PanelGrey, 3);
+    resultsHeading->setCaption(QStringLiteral("Ergebnisse"));
+    resultsLeftMargin = MakePanel(resultsPanel, "P32", Align::Left, QRect(0, 20, 8, 0), PanelGrey, 1);
+    resultsRightMargin = MakePanel(resultsPanel, "P31", Align::Right, QRect(167, 20, 8, 0), PanelGrey, 2);
+    resultsList = Place(new widgets::ListBox(resultsPanel), "LB2", QRect(8, 20, 159, 0), 0);
+    widgets::SetAlign(resultsList, Align::Client);
+    resultsList->setFont(Verdana(12));
+    resultsList->setFrameShape(QFrame::NoFrame);
+    resultsList->setItemHeight(14);
+    resultsList->setIntegralHeight(true);
+    resultsList->addItem(QStringLiteral("Listbox2"));
+    layout::SetBaseColour(resultsList, PanelGrey);
 
-    P30 = MakePanel(P17, "P30", Align::Client, QRect(0, 0, ColumnWidth, 200), Qt::white, 12);
-    P16 = MakePanel(P30, "P16", Align::Top, QRect(0, 0, ColumnWidth, 24), PanelGrey, 2);
-    P16->setCaption(QStringLiteral("Beschreibung"));
-    P16->setFont(Verdana(12));
-    layout::SetTextColour(P16, layout::Navy);
-    P10 = MakePanel(P30, "P10", Align::Left, QRect(0, 24, 7, 176), PanelGrey, 1);
-    P30Margin = MakePanel(P30, "", Align::Right, QRect(167, 24, 8, 176), PanelGrey, 3);
-    M2 = Place(new QPlainTextEdit(P30), "M2", QRect(7, 24, 160, 176), 0);
-    widgets::SetAlign(M2, Align::Client);
-    M2->setReadOnly(true);
-    M2->setFrameShape(QFrame::NoFrame);
-    M2->setFont(Verdana(11));
-    M2->setFocusPolicy(Qt::ClickFocus);
-    M2->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    layout::SetBaseColour(M2, PanelGrey);
-    layout::SetTextColour(M2, Qt::black);
+    descriptionPanel = MakePanel(controlColumn, "P30", Align::Client, QRect(0, 0, ColumnWidth, 200), Qt::white, 12);
+    descriptionHeading = MakePanel(descriptionPanel, "P16", Align::Top, QRect(0, 0, ColumnWidth, 24), PanelGrey, 2);
+    descriptionHeading->setCaption(QStringLiteral("Beschreibung"));
+    descriptionHeading->setFont(Verdana(12));
+    layout::SetTextColour(descriptionHeading, layout::Navy);
+    descriptionLeftMargin = MakePanel(descriptionPanel, "P10", Align::Left, QRect(0, 24, 7, 176), PanelGrey, 1);
+    descriptionRightMargin = MakePanel(descriptionPanel, "", Align::Right, QRect(167, 24, 8, 176), PanelGrey, 3);
+    descriptionText = Place(new QPlainTextEdit(descriptionPanel), "M2", QRect(7, 24, 160, 176), 0);
+    widgets::SetAlign(descriptionText, Align::Client);
+    descriptionText->setReadOnly(true);
+    descriptionText->setFrameShape(QFrame::NoFrame);
+    descriptionText->setFont(Verdana(11));
+    descriptionText->setFocusPolicy(Qt::ClickFocus);
+    descriptionText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    layout::SetBaseColour(descriptionText, PanelGrey);
+    layout::SetTextColour(descriptionText, Qt::black);
 }

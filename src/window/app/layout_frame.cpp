@@ -51,77 +51,77 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds, 
 
 void LessonWindow::createFrame()
 {
-    P5 = MakePanel(this, "P5", Align::Client, QRect(0, 0, DesignWidth, DesignHeight), White, 0);
-    P5->setFont(Verdana(11));
-    P7 = MakePanel(P5, "P7", Align::Client, P5->rect(), White, 0);
-    P14 = MakePanel(P7, "P14", Align::Top, QRect(0, 0, DesignWidth, 27), PanelGrey, 2);
-    P14->setFont(Verdana(16, true, true));
-    layout::SetTextColour(P14, layout::Navy);
-    P11 = MakePanel(P7, "P11", Align::Bottom, QRect(0, 699, DesignWidth, 2), White, 0);
-    P17 = MakePanel(P7, "P17", Align::Right, QRect(826, 27, 175, 672), PanelGrey, 3);
-    P12 = MakePanel(P7, "P12", Align::Client, QRect(0, 27, 826, 672), White, 1);
+    outerPanel = MakePanel(this, "P5", Align::Client, QRect(0, 0, DesignWidth, DesignHeight), White, 0);
+    outerPanel->setFont(Verdana(11));
+    innerPanel = MakePanel(outerPanel, "P7", Align::Client, outerPanel->rect(), White, 0);
+    titleBar = MakePanel(innerPanel, "P14", Align::Top, QRect(0, 0, DesignWidth, 27), PanelGrey, 2);
+    titleBar->setFont(Verdana(16, true, true));
+    layout::SetTextColour(titleBar, layout::Navy);
+    bottomStrip = MakePanel(innerPanel, "P11", Align::Bottom, QRect(0, 699, DesignWidth, 2), White, 0);
+    controlColumn = MakePanel(innerPanel, "P17", Align::Right, QRect(826, 27, 175, 672), PanelGrey, 3);
+    drawingPanel = MakePanel(innerPanel, "P12", Align::Client, QRect(0, 27, 826, 672), White, 1);
 }
 
 void LessonWindow::createTopBar()
 {
-    P9 = MakePanel(P14, "P9", Align::Left, QRect(0, 0, 226, 27), PanelGrey, 0);
-    P9->setCaption(QStringLiteral("  Körper"));
-    P9->setCaptionLeft(true);
-    P9->setFont(Verdana(12));
-    layout::SetTextColour(P9, Qt::black);
-    Co2 = MakeComboBox(P9, "Co2", QRect(56, 1, 165, 22),
+    bodyPanel = MakePanel(titleBar, "P9", Align::Left, QRect(0, 0, 226, 27), PanelGrey, 0);
+    bodyPanel->setCaption(QStringLiteral("  Körper"));
+    bodyPanel->setCaptionLeft(true);
+    bodyPanel->setFont(Verdana(12));
+    layout::SetTextColour(bodyPanel, Qt::black);
+    bodyChoice = MakeComboBox(bodyPanel, "Co2", QRect(56, 1, 165, 22),
                        {QStringLiteral("Würfel"), QStringLiteral("Quader"), QStringLiteral("Pyramide"),
                         QStringLiteral("Prisma"), QStringLiteral("Tetraeder"), QStringLiteral("Oktaeder"),
                         QStringLiteral("Ikosaeder"), QStringLiteral("Gebäude"), QStringLiteral("Dodekaeder"),
                         QStringLiteral("Würfelgitter"), QStringLiteral("Pyramide und Prisma")});
-    P9->hide();
+    bodyPanel->hide();
 
-    P1 = MakePanel(P14, "P1", Align::Left, QRect(226, 0, 276, 27), PanelGrey, 1);
-    P1->setCaption(QStringLiteral(" Typ"));
-    P1->setCaptionLeft(true);
-    P1->setFont(Verdana(11));
-    layout::SetTextColour(P1, Qt::black);
-    Co3 = MakeComboBox(P1, "Co3", QRect(30, 2, 241, 21),
+    lineTypePanel = MakePanel(titleBar, "P1", Align::Left, QRect(226, 0, 276, 27), PanelGrey, 1);
+    lineTypePanel->setCaption(QStringLiteral(" Typ"));
+    lineTypePanel->setCaptionLeft(true);
+    lineTypePanel->setFont(Verdana(11));
+    layout::SetTextColour(lineTypePanel, Qt::black);
+    lineTypeChoice = MakeComboBox(lineTypePanel, "Co3", QRect(30, 2, 241, 21),
                        {QStringLiteral("Seitenhalbierende-Winkelhalbierende"), QStringLiteral("Seitenhalbierende-Höhe"),
                         QStringLiteral("Höhe-Mittelsenkrechte"), QStringLiteral("Seitenhalbierende-Mittelsenkrechte"),
                         QStringLiteral("Höhe-Seitenhalbierende"), QStringLiteral("Höhe-Winkelhalbierende"),
                         QStringLiteral("Winkelhalbierende-Mittelsenkrechte"), QStringLiteral("Winkelhalbierende-Höhe"),
                         QStringLiteral("Winkelhalbierende-Seitenhalbierende")});
-    P1->hide();
+    lineTypePanel->hide();
 
-    ListBox1 = Place(new QListWidget(P14), "ListBox1", QRect(672, 8, 121, 97), 2);
-    ListBox1->hide();
-    I5 = Place(new QLabel(P14), "I5", QRect(80, -79, 105, 105));
-    I5->hide();
+    scriptListBox = Place(new QListWidget(titleBar), "ListBox1", QRect(672, 8, 121, 97), 2);
+    scriptListBox->hide();
+    hiddenPicture = Place(new QLabel(titleBar), "I5", QRect(80, -79, 105, 105));
+    hiddenPicture->hide();
 
-    SpeedButton1 = MakeToolButton(P14, "SpeedButton1", QRect(929, 2, 24, 24), widgets::AxesGlyph());
-    S16 = MakeToolButton(P14, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph());
-    S10 = MakeToolButton(P14, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph());
-    S14 = MakeToolButton(P14, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph());
+    axesButton = MakeToolButton(titleBar, "SpeedButton1", QRect(929, 2, 24, 24), widgets::AxesGlyph());
+    fineGridButton = MakeToolButton(titleBar, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph());
+    coarseGridButton = MakeToolButton(titleBar, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph());
+    secondAxesButton = MakeToolButton(titleBar, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph());
 }
 
 void LessonWindow::createDrawingArea()
 {
-    PaintBox1 = Place(new widgets::PaintBox(P12), "PaintBox1", QRect(0, 0, 826, 672));
-    widgets::SetAlign(PaintBox1, Align::Client);
-    PaintBox1->setImage(&SceneRenderer.backBuffer());
+    drawingArea = Place(new widgets::PaintBox(drawingPanel), "PaintBox1", QRect(0, 0, 826, 672));
+    widgets::SetAlign(drawingArea, Align::Client);
+    drawingArea->setImage(&SceneRenderer.backBuffer());
 
-    P18 = MakePanel(P12, "P18", Align::Bottom, QRect(0, 554, 826, 118), PanelGrey, 0);
-    SG1 = Place(new widgets::StringGrid(P18), "SG1", QRect(12, 6, 661, 105), 0);
-    SG1->setFrameShape(QFrame::NoFrame);
-    SG1->setFont(Verdana(11));
-    layout::SetBaseColour(SG1, PanelGrey);
-    SG1->setColCount(table::ColumnCount);
-    SG1->setRowCountWithHeading(table::RowCount);
-    SG1->setDefaultColWidth(70);
-    SG1->setDefaultRowHeight(16);
-    L20 = layout::MakeLabel(P18, "L20", 678, 8,
+    tablePanel = MakePanel(drawingPanel, "P18", Align::Bottom, QRect(0, 554, 826, 118), PanelGrey, 0);
+    coordinateTable = Place(new widgets::StringGrid(tablePanel), "SG1", QRect(12, 6, 661, 105), 0);
+    coordinateTable->setFrameShape(QFrame::NoFrame);
+    coordinateTable->setFont(Verdana(11));
+    layout::SetBaseColour(coordinateTable, PanelGrey);
+    coordinateTable->setColCount(table::ColumnCount);
+    coordinateTable->setRowCountWithHeading(table::RowCount);
+    coordinateTable->setDefaultColWidth(70);
+    coordinateTable->setDefaultRowHeight(16);
+    tableHint = layout::MakeLabel(tablePanel, "L20", 678, 8,
                             QStringLiteral("In farbige Zellen können \r\nWerte eingegeben werden."));
-    L20->setFont(Verdana(11));
-    L20->resize(153, 26);
-    D3 = Place(new QPushButton(QStringLiteral("Tabelle kopieren"), P18), "D3", QRect(678, 48, 121, 25), 1);
-    P18->hide();
+    tableHint->setFont(Verdana(11));
+    tableHint->resize(153, 26);
+    copyTableButton = Place(new QPushButton(QStringLiteral("Tabelle kopieren"), tablePanel), "D3", QRect(678, 48, 121, 25), 1);
+    tablePanel->hide();
 
-    Timer1 = new widgets::Timer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    animationTimer = new widgets::Timer(this);
+    animationTimer->setObjectName(QStringLiteral("Timer1"));
 }

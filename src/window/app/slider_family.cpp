@@ -11,19 +11,19 @@ using S = SharedState;
 
 // In the order of SliderId.
 constexpr SliderMembers Family[] = {
-    {&W::P23, 0, 0, &W::L2, "L2", &W::L7, "L7", &W::TB1, "TB1", &W::s13, "s13", &S::TrackValue1, true, &W::TB1C,
+    {&W::sliderPanel1, 0, 0, &W::sliderCaption1, "L2", &W::sliderValue1, "L7", &W::slider1, "TB1", &W::sliderSpinButton1, "s13", &S::TrackValue1, true, &W::TB1C,
      &W::S13C},
-    {&W::P24, 0, 0, &W::L3, "L3", &W::L8, "L8", &W::TB2, "TB2", &W::s15, "s15", &S::TrackValue2, true, &W::TB2C,
+    {&W::sliderPanel2, 0, 0, &W::sliderCaption2, "L3", &W::sliderValue2, "L8", &W::slider2, "TB2", &W::sliderSpinButton2, "s15", &S::TrackValue2, true, &W::TB2C,
      &W::S15C},
-    {&W::P21, 0, 0, &W::L9, "L9", &W::L10, "L10", &W::TB3, "TB3", &W::Rx3, "Rx3", &S::TrackValue3, false,
+    {&W::sliderPanel3, 0, 0, &W::sliderCaption3, "L9", &W::sliderValue3, "L10", &W::slider3, "TB3", &W::sliderSpinButton3, "Rx3", &S::TrackValue3, false,
      &W::TB3C, &W::S17C},
-    {&W::P20, 0, 0, &W::L11, "L11", &W::L12, "L12", &W::TB4, "TB4", &W::Rx4, "Rx4", &S::TrackValue4, false,
+    {&W::sliderGroupPanel, 0, 0, &W::sliderCaption4, "L11", &W::sliderValue4, "L12", &W::slider4, "TB4", &W::sliderSpinButton4, "Rx4", &S::TrackValue4, false,
      &W::TB4C, &W::S22C},
-    {&W::P20, 48, 1, &W::L14, "L14", &W::L15, "L15", &W::TB6, "TB6", &W::Rx5, "Rx5", &S::TrackValue6, false,
+    {&W::sliderGroupPanel, 48, 1, &W::sliderCaption6, "L14", &W::sliderValue6, "L15", &W::slider6, "TB6", &W::sliderSpinButton6, "Rx5", &S::TrackValue6, false,
      &W::TB6C, &W::S24C},
-    {&W::P20, 96, 2, &W::L17, "L17", &W::L18, "L18", &W::TB7, "TB7", &W::Rx6, "Rx6", &S::TrackValue7, false,
+    {&W::sliderGroupPanel, 96, 2, &W::sliderCaption7, "L17", &W::sliderValue7, "L18", &W::slider7, "TB7", &W::sliderSpinButton7, "Rx6", &S::TrackValue7, false,
      &W::TB7C, &W::S26C},
-    {&W::P20, 144, 3, &W::tb8x, "tb8x", &W::tb8y, "tb8y", &W::TB8, "TB8", &W::Rx8, "Rx8", &S::TrackValue8, false,
+    {&W::sliderGroupPanel, 144, 3, &W::sliderCaption8, "tb8x", &W::sliderValue8, "tb8y", &W::slider8, "TB8", &W::sliderSpinButton8, "Rx8", &S::TrackValue8, false,
      &W::TB8C, &W::Rx8BC},
 };
 } // namespace

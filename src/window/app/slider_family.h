@@ -25,7 +25,7 @@ class TrackBar;
 // bindings, the handlers and the script's slider commands all walk this one
 // table.
 struct SliderMembers {
-    widgets::Panel* LessonWindow::*panel; // P23, P24, P21 or P20
+    widgets::Panel* LessonWindow::*panel; // sliderPanel1, sliderPanel2, sliderPanel3 or sliderGroupPanel
     int top;                          // the row's place, pixels below the panel's top edge
     int tab;                          // the slider's place in the panel's tab order
     widgets::Label* LessonWindow::*caption;
@@ -42,7 +42,7 @@ struct SliderMembers {
     void (LessonWindow::*stepped)(); // both arrows of the spin button: S13C ...
 };
 
-enum class SliderId { TB1, TB2, TB3, TB4, TB6, TB7, TB8 };
+enum class SliderId { Slider1, Slider2, Slider3, Slider4, Slider6, Slider7, Slider8 };
 
 std::span<const SliderMembers> SliderFamily();
 const SliderMembers& MembersOf(SliderId slider);

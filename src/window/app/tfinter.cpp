@@ -31,7 +31,7 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createTopBar();
     createDrawingArea();
     createColumn();
-    ListBox1->addItems(script);
+    scriptListBox->addItems(script);
     layout::ApplyTabOrder(this);
     // Lay the window out now: the frame computed in configureFromScript reads the real
     // sizes of the drawing area, and Qt would otherwise wait for the show.
@@ -56,8 +56,8 @@ void LessonWindow::configureFromScript()
     // paints through a back buffer.
     State.LastTitle.clear();
     QStringList lines;
-    for (int i = 0; i < ListBox1->count(); ++i) {
-        lines.append(ListBox1->item(i)->text());
+    for (int i = 0; i < scriptListBox->count(); ++i) {
+        lines.append(scriptListBox->item(i)->text());
     }
     ScriptLines = std::make_unique<config::StringList>(lines);
     try {
@@ -102,14 +102,14 @@ void LessonWindow::showEvent(QShowEvent* event)
 void LessonWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    widgets::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
+    widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
 }
 
 void LessonWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        widgets::SetBounds(P5, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
+        widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
     }
 }
 

@@ -55,7 +55,7 @@ class LessonWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The window configures itself from `script`, the items of ListBox1.
+    // The window configures itself from `script`, the items of the hidden list box ListBox1.
     explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
     ~LessonWindow() override;
 
@@ -70,118 +70,118 @@ public:
     int HelpContext = 101;                             // help topic of the window
     SharedState State;
 
-    // The scene as last rendered, the size of P12.
+    // The scene as last rendered, the size of the drawing panel.
     const QImage& backBuffer() const { return SceneRenderer.backBuffer(); }
     // Renderings of the scene so far; tests read it to tell whether an event
     // repainted.
     quint64 renderings() const { return SceneRenderer.renderings(); }
 
     // --- Frame panels
-    widgets::Panel* P5 = nullptr;  // fills the window
-    widgets::Panel* P7 = nullptr;  // fills P5
-    widgets::Panel* P14 = nullptr; // top bar with the lesson title
-    widgets::Panel* P11 = nullptr; // white strip at the bottom
-    widgets::Panel* P17 = nullptr; // control column
-    widgets::Panel* P12 = nullptr; // drawing area; its resize runs resetLesson
+    widgets::Panel* outerPanel = nullptr;  // fills the window
+    widgets::Panel* innerPanel = nullptr;  // fills outerPanel
+    widgets::Panel* titleBar = nullptr; // top bar with the lesson title
+    widgets::Panel* bottomStrip = nullptr; // white strip at the bottom
+    widgets::Panel* controlColumn = nullptr; // control column
+    widgets::Panel* drawingPanel = nullptr; // drawing area; its resize runs resetLesson
 
     // --- Top bar
-    widgets::Panel* P9 = nullptr;       // "  Körper" with Co2, never shown here
-    QComboBox* Co2 = nullptr;            // bodies of another lesson; a change repaints
-    widgets::Panel* P1 = nullptr;       // " Typ" with Co3, never shown here
-    QComboBox* Co3 = nullptr;            // line pairs of another lesson; a change repaints
-    QListWidget* ListBox1 = nullptr;     // hidden; its items are the lesson script
-    QLabel* I5 = nullptr;                // hidden, empty picture
-    QToolButton* SpeedButton1 = nullptr; // switches the axes
-    QToolButton* S16 = nullptr;          // switches the fine grid
-    QToolButton* S10 = nullptr;          // switches the coarse grid
-    QToolButton* S14 = nullptr;          // switches the axes; in view only when the window is wider
+    widgets::Panel* bodyPanel = nullptr;       // "  Körper" with bodyChoice, never shown here
+    QComboBox* bodyChoice = nullptr;            // bodies of another lesson; a change repaints
+    widgets::Panel* lineTypePanel = nullptr;       // " Typ" with lineTypeChoice, never shown here
+    QComboBox* lineTypeChoice = nullptr;            // line pairs of another lesson; a change repaints
+    QListWidget* scriptListBox = nullptr;     // hidden; its items are the lesson script
+    QLabel* hiddenPicture = nullptr;                // hidden, empty picture
+    QToolButton* axesButton = nullptr; // switches the axes
+    QToolButton* fineGridButton = nullptr;          // switches the fine grid
+    QToolButton* coarseGridButton = nullptr;          // switches the coarse grid
+    QToolButton* secondAxesButton = nullptr;          // switches the axes; in view only when the window is wider
 
     // --- Drawing area
-    widgets::PaintBox* PaintBox1 = nullptr; // shows the back buffer; the mouse edits the points here
-    widgets::Panel* P18 = nullptr;          // coordinate table panel, shown by CB7
-    widgets::StringGrid* SG1 = nullptr;     // the coordinate table
-    widgets::Label* L20 = nullptr;          // "In farbige Zellen können ..."
-    QPushButton* D3 = nullptr;               // "Tabelle kopieren"
-    widgets::Timer* Timer1 = nullptr;       // the animation's ticks; interval 0 = stopped
+    widgets::PaintBox* drawingArea = nullptr; // shows the back buffer; the mouse edits the points here
+    widgets::Panel* tablePanel = nullptr;          // coordinate table panel, shown by showTableCheck
+    widgets::StringGrid* coordinateTable = nullptr;     // the coordinate table
+    widgets::Label* tableHint = nullptr;          // "In farbige Zellen können ..."
+    QPushButton* copyTableButton = nullptr;               // "Tabelle kopieren"
+    widgets::Timer* animationTimer = nullptr;       // the animation's ticks; interval 0 = stopped
 
-    // --- Control column, from the top. The slider rows (P23, P24, P21, P20)
+    // --- Control column, from the top. The slider rows
     // are walked through the table in app/slider_family.h.
-    widgets::Panel* P22 = nullptr;      // spacer
-    widgets::Panel* P23 = nullptr;      // slider 1
-    widgets::Label* L2 = nullptr;       // caption of TB1
-    widgets::Label* L7 = nullptr;       // position of TB1
-    widgets::TrackBar* TB1 = nullptr;   // slider 1
-    widgets::SpinButton* s13 = nullptr; // steps TB1
-    widgets::Panel* P24 = nullptr;      // slider 2
-    widgets::Label* L3 = nullptr;       // caption of TB2
-    widgets::Label* L8 = nullptr;       // position of TB2
-    widgets::TrackBar* TB2 = nullptr;   // slider 2
-    widgets::SpinButton* s15 = nullptr; // steps TB2
-    widgets::Panel* P21 = nullptr;      // slider 3
-    widgets::Label* L9 = nullptr;       // caption of TB3
-    widgets::Label* L10 = nullptr;      // position of TB3
-    widgets::TrackBar* TB3 = nullptr;   // slider 3
-    widgets::SpinButton* Rx3 = nullptr; // steps TB3
-    widgets::Panel* P20 = nullptr;      // slider group of four rows
-    widgets::Label* L11 = nullptr;      // caption of TB4
-    widgets::Label* L12 = nullptr;      // position of TB4
-    widgets::TrackBar* TB4 = nullptr;   // group slider 1
-    widgets::SpinButton* Rx4 = nullptr; // steps TB4
-    widgets::Label* L14 = nullptr;      // caption of TB6
-    widgets::Label* L15 = nullptr;      // position of TB6
-    widgets::TrackBar* TB6 = nullptr;   // group slider 2
-    widgets::SpinButton* Rx5 = nullptr; // steps TB6
-    widgets::Label* L17 = nullptr;      // caption of TB7
-    widgets::Label* L18 = nullptr;      // position of TB7
-    widgets::TrackBar* TB7 = nullptr;   // group slider 3
-    widgets::SpinButton* Rx6 = nullptr; // steps TB7
-    widgets::Label* tb8x = nullptr;     // caption of TB8
-    widgets::Label* tb8y = nullptr;     // position of TB8, in degrees
-    widgets::TrackBar* TB8 = nullptr;   // group slider 4
-    widgets::SpinButton* Rx8 = nullptr; // steps TB8
-    widgets::Panel* P25 = nullptr;      // input fields of other lessons
-    widgets::Label* L4 = nullptr;       // caption of E1
-    widgets::Label* L5 = nullptr;       // caption of E2
-    widgets::Label* L19 = nullptr;      // caption of E3
-    widgets::Label* L13 = nullptr;      // caption of E4
-    widgets::Edit* E1 = nullptr;        // typed letters become capitals
-    widgets::Edit* E2 = nullptr;
-    widgets::Edit* E3 = nullptr;
-    widgets::Edit* E4 = nullptr;
-    widgets::Panel* P15 = nullptr;      // table switch
-    QCheckBox* CB7 = nullptr;            // "Tabelle anzeigen"
-    widgets::Panel* P27 = nullptr;      // button D1
-    QPushButton* D1 = nullptr;           // "Darstellung": the guide grid over the picture
-    widgets::Panel* P28 = nullptr;      // simulation
-    widgets::SpinEdit* Rx1 = nullptr;   // delay between steps, milliseconds
-    widgets::SpinEdit* rx2 = nullptr;   // step width, pixels
-    widgets::Label* L6 = nullptr;       // "Verzögerung    Schrittweite"
-    QPushButton* D2 = nullptr;           // "Simulation" / "Stopp"
-    widgets::Panel* P13 = nullptr;      // radio buttons
-    QRadioButton* r1 = nullptr;          // "waagerecht": S sweeps horizontally
-    QRadioButton* R2 = nullptr;          // "senkrecht": S sweeps vertically
-    QRadioButton* R3 = nullptr;          // R3 to r7: other lessons' choices, out of view
-    QRadioButton* R4 = nullptr;
-    QRadioButton* R5 = nullptr;
-    QRadioButton* R6 = nullptr;
-    QRadioButton* r7 = nullptr;          // "kepler-galileisch"
-    widgets::Panel* P19 = nullptr;      // check boxes
-    QCheckBox* CB1 = nullptr;            // "Spiegellinien": mirror lines
-    QCheckBox* CB2 = nullptr;            // "2.Punktspiegelung": the second reflection in T
-    QCheckBox* CB3 = nullptr;            // "Verschiebung zeigen": the translation arrows
-    QCheckBox* CB4 = nullptr;            // CB4 to CB6: other lessons' options, out of view
-    QCheckBox* CB5 = nullptr;
-    QCheckBox* CB6 = nullptr;
-    widgets::Panel* P29 = nullptr;      // results list
-    widgets::Panel* P26 = nullptr;      // "Ergebnisse"
-    widgets::Panel* P32 = nullptr;      // left margin
-    widgets::Panel* P31 = nullptr;      // right margin
-    widgets::ListBox* LB2 = nullptr;    // results of other lessons
-    widgets::Panel* P30 = nullptr;      // description
-    widgets::Panel* P16 = nullptr;      // "Beschreibung"
-    widgets::Panel* P10 = nullptr;      // left margin
-    widgets::Panel* P30Margin = nullptr; // the unnamed right margin of P30
-    QPlainTextEdit* M2 = nullptr;        // the description lines of the script
+    widgets::Panel* columnSpacer = nullptr;      // spacer
+    widgets::Panel* sliderPanel1 = nullptr;      // slider 1
+    widgets::Label* sliderCaption1 = nullptr;       // caption of slider1
+    widgets::Label* sliderValue1 = nullptr;       // position of slider1
+    widgets::TrackBar* slider1 = nullptr;   // slider 1
+    widgets::SpinButton* sliderSpinButton1 = nullptr; // steps slider1
+    widgets::Panel* sliderPanel2 = nullptr;      // slider 2
+    widgets::Label* sliderCaption2 = nullptr;       // caption of slider2
+    widgets::Label* sliderValue2 = nullptr;       // position of slider2
+    widgets::TrackBar* slider2 = nullptr;   // slider 2
+    widgets::SpinButton* sliderSpinButton2 = nullptr; // steps slider2
+    widgets::Panel* sliderPanel3 = nullptr;      // slider 3
+    widgets::Label* sliderCaption3 = nullptr;       // caption of slider3
+    widgets::Label* sliderValue3 = nullptr;      // position of slider3
+    widgets::TrackBar* slider3 = nullptr;   // slider 3
+    widgets::SpinButton* sliderSpinButton3 = nullptr; // steps slider3
+    widgets::Panel* sliderGroupPanel = nullptr;      // slider group of four rows
+    widgets::Label* sliderCaption4 = nullptr;      // caption of slider4
+    widgets::Label* sliderValue4 = nullptr;      // position of slider4
+    widgets::TrackBar* slider4 = nullptr;   // group slider 1
+    widgets::SpinButton* sliderSpinButton4 = nullptr; // steps slider4
+    widgets::Label* sliderCaption6 = nullptr;      // caption of slider6
+    widgets::Label* sliderValue6 = nullptr;      // position of slider6
+    widgets::TrackBar* slider6 = nullptr;   // group slider 2
+    widgets::SpinButton* sliderSpinButton6 = nullptr; // steps slider6
+    widgets::Label* sliderCaption7 = nullptr;      // caption of slider7
+    widgets::Label* sliderValue7 = nullptr;      // position of slider7
+    widgets::TrackBar* slider7 = nullptr;   // group slider 3
+    widgets::SpinButton* sliderSpinButton7 = nullptr; // steps slider7
+    widgets::Label* sliderCaption8 = nullptr;     // caption of slider8
+    widgets::Label* sliderValue8 = nullptr;     // position of slider8, in degrees
+    widgets::TrackBar* slider8 = nullptr;   // group slider 4
+    widgets::SpinButton* sliderSpinButton8 = nullptr; // steps slider8
+    widgets::Panel* editPanel = nullptr;      // input fields of other lessons
+    widgets::Label* editCaption1 = nullptr;       // caption of edit1
+    widgets::Label* editCaption2 = nullptr;       // caption of edit2
+    widgets::Label* editCaption3 = nullptr;      // caption of edit3
+    widgets::Label* editCaption4 = nullptr;      // caption of edit4
+    widgets::Edit* edit1 = nullptr;        // typed letters become capitals
+    widgets::Edit* edit2 = nullptr;
+    widgets::Edit* edit3 = nullptr;
+    widgets::Edit* edit4 = nullptr;
+    widgets::Panel* tableSwitchPanel = nullptr;      // table switch
+    QCheckBox* showTableCheck = nullptr;            // "Tabelle anzeigen"
+    widgets::Panel* guideGridPanel = nullptr;      // button guideGridButton
+    QPushButton* guideGridButton = nullptr;           // "Darstellung": the guide grid over the picture
+    widgets::Panel* simulationPanel = nullptr;      // simulation
+    widgets::SpinEdit* delayEdit = nullptr;   // delay between steps, milliseconds
+    widgets::SpinEdit* stepWidthEdit = nullptr;   // step width, pixels
+    widgets::Label* simulationCaption = nullptr;       // "Verzögerung    Schrittweite"
+    QPushButton* simulationButton = nullptr;           // "Simulation" / "Stopp"
+    widgets::Panel* radioPanel = nullptr;      // radio buttons
+    QRadioButton* horizontalSweepRadio = nullptr;          // "waagerecht": S sweeps horizontally
+    QRadioButton* verticalSweepRadio = nullptr;          // "senkrecht": S sweeps vertically
+    QRadioButton* radio3 = nullptr;          // radio3 to radio7: other lessons' choices, out of view
+    QRadioButton* radio4 = nullptr;
+    QRadioButton* radio5 = nullptr;
+    QRadioButton* radio6 = nullptr;
+    QRadioButton* radio7 = nullptr;          // "kepler-galileisch"
+    widgets::Panel* optionPanel = nullptr;      // check boxes
+    QCheckBox* mirrorLinesCheck = nullptr;            // "Spiegellinien": mirror lines
+    QCheckBox* secondReflectionCheck = nullptr;            // "2.Punktspiegelung": the second reflection in T
+    QCheckBox* translationCheck = nullptr;            // "Verschiebung zeigen": the translation arrows
+    QCheckBox* optionCheck4 = nullptr;            // optionCheck4 to optionCheck6: other lessons' options, out of view
+    QCheckBox* optionCheck5 = nullptr;
+    QCheckBox* optionCheck6 = nullptr;
+    widgets::Panel* resultsPanel = nullptr;      // results list
+    widgets::Panel* resultsHeading = nullptr;      // "Ergebnisse"
+    widgets::Panel* resultsLeftMargin = nullptr;      // left margin
+    widgets::Panel* resultsRightMargin = nullptr;      // right margin
+    widgets::ListBox* resultsList = nullptr;    // results of other lessons
+    widgets::Panel* descriptionPanel = nullptr;      // description
+    widgets::Panel* descriptionHeading = nullptr;      // "Beschreibung"
+    widgets::Panel* descriptionLeftMargin = nullptr;      // left margin
+    widgets::Panel* descriptionRightMargin = nullptr; // the unnamed right margin of descriptionPanel
+    QPlainTextEdit* descriptionText = nullptr;        // the description lines of the script
 
     // --- Lifecycle (app/)
     void configureFromScript();  // configures the window before it is first shown
@@ -190,7 +190,7 @@ public:
 
     // --- Lesson script (config/script_handlers.cpp)
     void collectTitles(); // collects the lesson titles of the script
-    void resetLesson();        // resize of P12: frame and figure reset, column configured, repaint
+    void resetLesson();        // resize of the drawing panel: frame and figure reset, column configured, repaint
 
     // --- Picture (geometry/darstellung_handlers.cpp)
     void redrawScene(); // renders the scene, refills the table, shows the changed part
@@ -201,36 +201,36 @@ public:
     void releaseOnDrawingArea(Qt::MouseButton Button, int X, int Y); // release: the drag ends
 
     // --- Toggles and options (interaction/toggle_handlers.cpp)
-    void toggleAxes();  // SpeedButton1, S14: axes on or off
-    void toggleFineGrid();      // S16: fine grid on or off (turns the coarse grid off)
-    void toggleCoarseGrid();      // S10: coarse grid on or off (turns the fine grid off)
+    void toggleAxes();  // axesButton, secondAxesButton: axes on or off
+    void toggleFineGrid();      // fineGridButton: fine grid on or off (turns the coarse grid off)
+    void toggleCoarseGrid();      // coarseGridButton: coarse grid on or off (turns the fine grid off)
     void CB1Click(); // "Spiegellinien" ticked or unticked
     void redrawForRadioChoice();  // a radio button became selected
-    void E1Change(); // E1 or E2 changed: nothing for this lesson
+    void E1Change(); // edit1 or edit2 changed: nothing for this lesson
 
     // --- Sliders (interaction/slider_handlers.cpp): each forwards to its
     // row of the slider family.
-    void TB1C();  // TB1 moved
-    void TB2C();  // TB2 moved
-    void TB3C();  // TB3 moved
-    void TB4C();  // TB4 moved
-    void TB6C();  // TB6 moved
-    void TB7C();  // TB7 moved
-    void TB8C();  // TB8 moved
-    void S13C();  // s13 steps TB1
-    void S15C();  // s15 steps TB2
-    void S17C();  // Rx3 steps TB3
-    void S22C();  // Rx4 steps TB4
-    void S24C();  // Rx5 steps TB6
-    void S26C();  // Rx6 steps TB7
-    void Rx8BC(); // Rx8 steps TB8
+    void TB1C();  // slider1 moved
+    void TB2C();  // slider2 moved
+    void TB3C();  // slider3 moved
+    void TB4C();  // slider4 moved
+    void TB6C();  // slider6 moved
+    void TB7C();  // slider7 moved
+    void TB8C();  // slider8 moved
+    void S13C();  // sliderSpinButton1 steps slider1
+    void S15C();  // sliderSpinButton2 steps slider2
+    void S17C();  // sliderSpinButton3 steps slider3
+    void S22C();  // sliderSpinButton4 steps slider4
+    void S24C();  // sliderSpinButton6 steps slider6
+    void S26C();  // sliderSpinButton7 steps slider7
+    void Rx8BC(); // sliderSpinButton8 steps slider8
 
     // --- Guide grid (interaction/guide_grid_handlers.cpp)
-    void drawGuideGrid();                                    // D1: the guide grid over the picture on the screen
+    void drawGuideGrid();                                    // guideGridButton: the guide grid over the picture on the screen
     void drawGuideGridOn(canvas::Canvas& canvas); // draws that grid onto the canvas
 
     // --- Simulation (interaction/simulation_handlers.cpp)
-    void startOrStopSimulation();         // D2: start or stop the animation
+    void startOrStopSimulation();         // simulationButton: start or stop the animation
     void stepSimulation(); // one step of S
     void applyDelay();        // the delay changed
     void applyStepWidth();        // the step width changed

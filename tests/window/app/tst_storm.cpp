@@ -98,7 +98,7 @@ void TestStorm::note(const QString& what)
 
 void TestStorm::mouse(QEvent::Type type, Qt::MouseButton button)
 {
-    widgets::PaintBox* box = window_->PaintBox1;
+    widgets::PaintBox* box = window_->drawingArea;
     const bool inside = uniform(0, 4) > 0;
     const QPointF at = inside ? QPointF(uniform(0, box->width() - 1), uniform(0, box->height() - 1))
                               : QPointF(uniform(-80, box->width() + 80), uniform(-80, box->height() + 80));
@@ -122,17 +122,17 @@ void TestStorm::event()
     case 0: case 1: case 2: mouse(QEvent::MouseButtonPress, button); break;
     case 3: case 4: case 5: mouse(QEvent::MouseMove, Qt::NoButton); break;
     case 6: mouse(QEvent::MouseButtonRelease, button); break;
-    case 7: pick({w.S10, w.S16, w.SpeedButton1, w.S14})->click(); note(QStringLiteral("tool button")); break;
-    case 8: pick({w.CB1, w.CB2, w.CB3, w.CB7})->click(); note(QStringLiteral("check box")); break;
-    case 9: pick({w.r1, w.R2})->click(); note(QStringLiteral("radio")); break;
-    case 10: pick({w.D1, w.D2})->click(); note(QStringLiteral("button")); break;
-    case 11: emit w.Timer1->tick(); note(QStringLiteral("tick")); break;
+    case 7: pick({w.coarseGridButton, w.fineGridButton, w.axesButton, w.secondAxesButton})->click(); note(QStringLiteral("tool button")); break;
+    case 8: pick({w.mirrorLinesCheck, w.secondReflectionCheck, w.translationCheck, w.showTableCheck})->click(); note(QStringLiteral("check box")); break;
+    case 9: pick({w.horizontalSweepRadio, w.verticalSweepRadio})->click(); note(QStringLiteral("radio")); break;
+    case 10: pick({w.guideGridButton, w.simulationButton})->click(); note(QStringLiteral("button")); break;
+    case 11: emit w.animationTimer->tick(); note(QStringLiteral("tick")); break;
     case 12: {
         const int col = uniform(0, 8);
         const int row = uniform(1, 5);
         const QString text = QString::fromUtf8(Texts[uniform(0, int(std::size(Texts)) - 1)]);
-        w.SG1->setCell(col, row, text);
-        emit w.SG1->clicked();
+        w.coordinateTable->setCell(col, row, text);
+        emit w.coordinateTable->clicked();
         note(QStringLiteral("cell %1,%2 = '%3'").arg(col).arg(row).arg(text));
         break;
     }
@@ -147,7 +147,7 @@ void TestStorm::event()
             note(QStringLiteral("maximised %1").arg(w.isMaximized()));
         }
         break;
-    case 14: pick({w.Rx1, w.rx2})->stepBy(uniform(-3, 3)); note(QStringLiteral("spin edit")); break;
+    case 14: pick({w.delayEdit, w.stepWidthEdit})->stepBy(uniform(-3, 3)); note(QStringLiteral("spin edit")); break;
     default: QCoreApplication::processEvents(); note(QStringLiteral("events")); break;
     }
 }
@@ -156,16 +156,16 @@ void TestStorm::check(quint64 renderingsBefore)
 {
     const SharedState& state = window_->State;
     QVERIFY(state.PointCount >= 0 && state.PointCount <= geometry::MaxPoints);
-    QCOMPARE(window_->Timer1->isActive(), state.SimulationOn);
-    QCOMPARE(window_->Timer1->interval() > 0, state.SimulationOn);
+    QCOMPARE(window_->animationTimer->isActive(), state.SimulationOn);
+    QCOMPARE(window_->animationTimer->interval() > 0, state.SimulationOn);
     QVERIFY(!state.Configuring);
     if (window_->renderings() == renderingsBefore) {
         return;
     }
-    QCOMPARE(window_->backBuffer().size(), window_->P12->size());
+    QCOMPARE(window_->backBuffer().size(), window_->drawingPanel->size());
     for (int row = 1; row <= 5; ++row) {
         for (int col = 0; col <= 8; ++col) {
-            QCOMPARE(window_->SG1->cell(col, row), ExpectedCell(state, col, row));
+            QCOMPARE(window_->coordinateTable->cell(col, row), ExpectedCell(state, col, row));
         }
     }
 }

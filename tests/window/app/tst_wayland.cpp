@@ -74,21 +74,21 @@ void TestWayland::otherSizesComeBackAndKeepTheFigure()
     }
     QTest::qWait(300);
     QTRY_COMPARE(window_->size(), Design);
-    QCOMPARE(window_->P12->size(), QSize(826, 672));
+    QCOMPARE(window_->drawingPanel->size(), QSize(826, 672));
     QCOMPARE(window_->State.PointCount, 2);
-    QVERIFY(window_->Timer1->isActive());
+    QVERIFY(window_->animationTimer->isActive());
 }
 
 void TestWayland::maximisingAndRestoringResetTheFigure()
 {
     window_->showMaximized();
     QTRY_VERIFY(window_->isMaximized() && window_->width() > Design.width());
-    QCOMPARE(window_->P12->size(), window_->size() - QSize(175, 29));
+    QCOMPARE(window_->drawingPanel->size(), window_->size() - QSize(175, 29));
     QCOMPARE(window_->State.PointCount, 0);
     PlacePoint(*window_, QPoint(486, 236));
     window_->showNormal();
     QTRY_COMPARE(window_->size(), Design);
-    QCOMPARE(window_->P12->size(), QSize(826, 672));
+    QCOMPARE(window_->drawingPanel->size(), QSize(826, 672));
     QCOMPARE(window_->State.PointCount, 0);
     QTest::qWait(300); // a size taken too early would end the connection now
     QCOMPARE(window_->size(), Design);

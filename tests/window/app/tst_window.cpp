@@ -46,26 +46,26 @@ void TestWindow::designGeometry()
     LessonWindow window;
     QCOMPARE(window.size(), QSize(1001, 701));
     QCOMPARE(window.windowTitle(), QStringLiteral("Affine Bewegung: Punkspiegelung"));
-    QCOMPARE(window.P14->geometry(), QRect(0, 0, 1001, 27));
-    QCOMPARE(window.P17->geometry(), QRect(826, 27, 175, 672));
-    QCOMPARE(window.P11->geometry(), QRect(0, 699, 1001, 2));
-    QCOMPARE(window.P12->geometry(), QRect(0, 27, 826, 672));
-    QCOMPARE(window.PaintBox1->size(), QSize(826, 672));
-    QCOMPARE(window.ListBox1->count(), 45);
-    QCOMPARE(window.SG1->colCount(), 9);
-    QCOMPARE(window.SG1->rowCountWithHeading(), 6);
+    QCOMPARE(window.titleBar->geometry(), QRect(0, 0, 1001, 27));
+    QCOMPARE(window.controlColumn->geometry(), QRect(826, 27, 175, 672));
+    QCOMPARE(window.bottomStrip->geometry(), QRect(0, 699, 1001, 2));
+    QCOMPARE(window.drawingPanel->geometry(), QRect(0, 27, 826, 672));
+    QCOMPARE(window.drawingArea->size(), QSize(826, 672));
+    QCOMPARE(window.scriptListBox->count(), 45);
+    QCOMPARE(window.coordinateTable->colCount(), 9);
+    QCOMPARE(window.coordinateTable->rowCountWithHeading(), 6);
 }
 
 void TestWindow::tableHeightComesOutOfThePaintBox()
 {
     LessonWindow window;
     window.show();
-    window.P18->show();
-    QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
-    QCOMPARE(window.P18->geometry(), QRect(0, 554, 826, 118));
-    QCOMPARE(window.P12->size(), QSize(826, 672));
-    window.P18->hide();
-    QCOMPARE(window.PaintBox1->size(), QSize(826, 672));
+    window.tablePanel->show();
+    QCOMPARE(window.drawingArea->size(), QSize(826, 554));
+    QCOMPARE(window.tablePanel->geometry(), QRect(0, 554, 826, 118));
+    QCOMPARE(window.drawingPanel->size(), QSize(826, 672));
+    window.tablePanel->hide();
+    QCOMPARE(window.drawingArea->size(), QSize(826, 672));
 }
 
 void TestWindow::toolButtonsKeepTheirPlaces_data()
@@ -89,7 +89,7 @@ void TestWindow::toolButtonsKeepTheirPlaces()
     window.show();
     QVERIFY(Maximise(window)); // wider: the buttons do not follow the edge
     QCOMPARE(button->geometry(), bounds);
-    QCOMPARE(window.P14->width(), window.width());
+    QCOMPARE(window.titleBar->width(), window.width());
 }
 
 void TestWindow::controlsCarryTheirNames_data()
@@ -125,8 +125,8 @@ void TestWindow::stateAfterCreation()
     QCOMPARE(window.State.ShiftX, 50);
     QCOMPARE(window.backBuffer().size(), QSize(826, 672));
     QCOMPARE(window.ScriptLines->count(), 45);
-    QCOMPARE(window.D3->text(), QStringLiteral("Tabelle kopieren"));
-    QCOMPARE(window.CB7->text(), QStringLiteral("Tabelle anzeigen"));
+    QCOMPARE(window.copyTableButton->text(), QStringLiteral("Tabelle kopieren"));
+    QCOMPARE(window.showTableCheck->text(), QStringLiteral("Tabelle anzeigen"));
 }
 
 void TestWindow::scriptPosAndHitIndexShareOneCell()
@@ -145,7 +145,7 @@ void TestWindow::maximisingReachesTheDrawingPanel()
     window.State.PointCount = 3;
     QVERIFY(Maximise(window));
     QCOMPARE(window.size(), QSize(1276, 1020)); // the screen less Qt's frame
-    QCOMPARE(window.P12->size(), QSize(1101, 991));
+    QCOMPARE(window.drawingPanel->size(), QSize(1101, 991));
     QCOMPARE(window.State.PointCount, 0);
     QCOMPARE(window.State.ScaleFactor, 991 / 400.0); // the height is the smaller side
     window.State.PointCount = 3;
@@ -186,33 +186,33 @@ void TestWindow::otherSizeChangesKeepTheFigure()
         QTest::qWait(100);
     }
     QTRY_COMPARE(window.size(), QSize(1001, 701));
-    QCOMPARE(window.P12->size(), QSize(826, 672));
+    QCOMPARE(window.drawingPanel->size(), QSize(826, 672));
     QCOMPARE(window.State.PointCount, 2);
     for (const int index : {1, 2, geometry::IndexT}) {
         QCOMPARE(window.State.PointTable[index], before[index]);
     }
     QVERIFY(window.State.SimulationOn);
-    QVERIFY(window.Timer1->isActive());
+    QVERIFY(window.animationTimer->isActive());
 }
 
-// With the table shown the paint box is shorter than P12; the back buffer
-// still covers P12, and the paint box shows its upper part as it stands.
+// With the table shown the paint box is shorter than the drawing panel; the back buffer
+// still covers the panel, and the paint box shows its upper part as it stands.
 void TestWindow::paintBoxShowsTheTopOfTheBackBuffer()
 {
     LessonWindow window;
     window.show();
-    window.CB7->setChecked(true);
+    window.showTableCheck->setChecked(true);
     QCoreApplication::processEvents();
-    window.CB2->setChecked(true);
-    window.CB3->setChecked(true);
+    window.secondReflectionCheck->setChecked(true);
+    window.translationCheck->setChecked(true);
     window.State.PointCount = 1;
     window.State.PointTable[1] = {436, 236};
     const quint64 before = window.renderings();
     window.redrawScene();
     QCOMPARE(window.renderings(), before + 1);
     QCOMPARE(window.backBuffer().size(), QSize(826, 672));
-    QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
-    const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(window.drawingArea->size(), QSize(826, 554));
+    const QImage shown = window.drawingArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, window.backBuffer().copy(0, 0, 826, 554));
 }
 

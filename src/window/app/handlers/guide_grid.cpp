@@ -16,7 +16,7 @@ void LessonWindow::drawGuideGrid()
 {
     canvas::Canvas screen(SceneRenderer.drawOver());
     drawGuideGridOn(screen);
-    PaintBox1->update();
+    drawingArea->update();
 }
 
 // While the grid is drawn the button reads "Abbruch". The gaps of the
@@ -24,17 +24,17 @@ void LessonWindow::drawGuideGrid()
 void LessonWindow::drawGuideGridOn(canvas::Canvas& canvas)
 {
     State.DrawReady = false;
-    D1->setText(QStringLiteral("Abbruch"));
+    guideGridButton->setText(QStringLiteral("Abbruch"));
     canvas.setBackgroundMode(canvas::BackgroundMode::Transparent);
     if (State.GridOn) {
         canvas.setPenColour(canvas::colour::Silver);
         canvas.setPenStyle(canvas::PenStyle::Dotted);
-        for (const QLine& line : interaction::GuideGridLines(PaintBox1->width(), PaintBox1->height())) {
+        for (const QLine& line : interaction::GuideGridLines(drawingArea->width(), drawingArea->height())) {
             canvas.line(line.x1(), line.y1(), line.x2(), line.y2());
         }
         canvas.setPenStyle(canvas::PenStyle::Solid);
         canvas.setPenColour(canvas::colour::Black);
     }
     State.DrawReady = true;
-    D1->setText(QStringLiteral("Darstellung"));
+    guideGridButton->setText(QStringLiteral("Darstellung"));
 }

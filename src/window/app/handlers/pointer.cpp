@@ -50,13 +50,13 @@ void LessonWindow::moveOnDrawingArea(int X, int Y)
     }
     const bool overPoint = interaction::OverHandPoint(State.PointTable, State.PointCount, State.ShiftX, X, Y);
     const Qt::CursorShape wanted = overPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
-    if (PaintBox1->cursor().shape() == wanted) {
+    if (drawingArea->cursor().shape() == wanted) {
         return;
     }
     if (overPoint) {
-        PaintBox1->setCursor(Qt::PointingHandCursor);
+        drawingArea->setCursor(Qt::PointingHandCursor);
     } else {
-        PaintBox1->unsetCursor();
+        drawingArea->unsetCursor();
     }
 }
 

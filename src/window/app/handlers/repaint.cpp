@@ -12,14 +12,14 @@ namespace {
 geometry::SceneInputs SceneNow(const LessonWindow& w)
 {
     geometry::SceneInputs inputs;
-    inputs.panelWidth = w.P12->width();
-    inputs.panelHeight = w.P12->height();
-    inputs.paintWidth = w.PaintBox1->width();
-    inputs.paintHeight = w.PaintBox1->height();
+    inputs.panelWidth = w.drawingPanel->width();
+    inputs.panelHeight = w.drawingPanel->height();
+    inputs.paintWidth = w.drawingArea->width();
+    inputs.paintHeight = w.drawingArea->height();
     inputs.scaleFactor = w.State.ScaleFactor;
-    inputs.devicePixelRatio = w.PaintBox1->devicePixelRatioF();
+    inputs.devicePixelRatio = w.drawingArea->devicePixelRatioF();
     inputs.layers = {w.State.GridOn, w.State.FineGridOn, w.State.AxesOn};
-    inputs.options = {w.CB1->isChecked(), w.CB2->isChecked(), w.CB3->isChecked()};
+    inputs.options = {w.mirrorLinesCheck->isChecked(), w.secondReflectionCheck->isChecked(), w.translationCheck->isChecked()};
     inputs.table = w.State.PointTable;
     inputs.pointCount = w.State.PointCount;
     return inputs;
@@ -35,5 +35,5 @@ void LessonWindow::redrawScene()
     // The paint event copies the finished image; nothing reaches the screen
     // before it is complete. Only the part that changed needs copying: on a
     // drag step or an animation tick that is the figure's neighbourhood.
-    PaintBox1->update(rendered.changed);
+    drawingArea->update(rendered.changed);
 }

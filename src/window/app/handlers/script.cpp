@@ -1,5 +1,5 @@
 // Reading the lesson script: the titles once at start, and the frame reset
-// with the configuration of the control column on every resize of P12.
+// with the configuration of the control column on every resize of the drawing panel.
 #include "app/tfinter.h"
 
 #include "app/error_report.h"
@@ -28,38 +28,38 @@ struct MaskedPanel {
 };
 
 constexpr MaskedPanel MaskedPanels[] = {
-    {2, &LessonWindow::P23}, {3, &LessonWindow::P24},  {4, &LessonWindow::P25},  {5, &LessonWindow::P27},
-    {6, &LessonWindow::P28}, {7, &LessonWindow::P29},  {9, &LessonWindow::P21},  {10, &LessonWindow::P20},
-    {11, &LessonWindow::P19}, {12, &LessonWindow::P13}, {13, &LessonWindow::P15},
+    {2, &LessonWindow::sliderPanel1}, {3, &LessonWindow::sliderPanel2},  {4, &LessonWindow::editPanel},  {5, &LessonWindow::guideGridPanel},
+    {6, &LessonWindow::simulationPanel}, {7, &LessonWindow::resultsPanel},  {9, &LessonWindow::sliderPanel3},  {10, &LessonWindow::sliderGroupPanel},
+    {11, &LessonWindow::optionPanel}, {12, &LessonWindow::radioPanel}, {13, &LessonWindow::tableSwitchPanel},
 };
 
-// Idle D1, stopped animation, and the scale of the paint box's current size.
+// Idle guide grid button, stopped animation, and the scale of the paint box's current size.
 void ResetFrame(LessonWindow& w)
 {
     w.State.DrawReady = true;
-    w.D1->setText(QStringLiteral("Darstellung"));
+    w.guideGridButton->setText(QStringLiteral("Darstellung"));
     w.State.SimulationOn = false;
-    w.Timer1->setInterval(0);
-    w.D2->setText(QStringLiteral("Simulation"));
-    w.State.ScaleFactor = geometry::ScaleFactorFor(w.PaintBox1->width(), w.PaintBox1->height());
+    w.animationTimer->setInterval(0);
+    w.simulationButton->setText(QStringLiteral("Simulation"));
+    w.State.ScaleFactor = geometry::ScaleFactorFor(w.drawingArea->width(), w.drawingArea->height());
 }
 
 void ShowLessonPanels(LessonWindow& w, const QString& mask)
 {
-    w.S14->hide();
-    w.S10->show();
-    w.S16->show();
-    w.P9->hide();
+    w.secondAxesButton->hide();
+    w.coarseGridButton->show();
+    w.fineGridButton->show();
+    w.bodyPanel->hide();
     for (const MaskedPanel& masked : MaskedPanels) {
         (w.*masked.panel)->setVisible(config::MaskShows(mask, masked.position));
     }
 }
 
-// The description block into M2.
+// The description block into the description's text.
 void WriteDescription(LessonWindow& w, config::ScriptReader& reader)
 {
-    w.M2->clear();
-    reader.readBlock([&w](const QString& line) { w.M2->appendPlainText(line); });
+    w.descriptionText->clear();
+    reader.readBlock([&w](const QString& line) { w.descriptionText->appendPlainText(line); });
 }
 } // namespace
 
@@ -79,17 +79,17 @@ void LessonWindow::resetLesson()
     try {
         ResetFrame(*this);
         const QString title = TitleList->at(TitleIndex);
-        P14->setCaption(title);
+        titleBar->setCaption(title);
         geometry::ResetPointTable(State.PointTable, State.PointCount, State.ScaleFactor);
 
         State.ScriptPos() = ScriptLines->indexOf(config::SectionHeader(State.TopicNumber)) + 1;
         config::ScriptReader reader(*ScriptLines, State.ScriptPos());
         const QString mask = reader.readText();
-        P1->hide();
+        lineTypePanel->hide();
         if (title != State.LastTitle) {
             ShowLessonPanels(*this, mask);
             State.LastTitle = title;
-            SG1->setRowCountWithHeading(table::RowCount);
+            coordinateTable->setRowCountWithHeading(table::RowCount);
             config::RunCommandBlock(*this, reader);
             WriteDescription(*this, reader);
         }

@@ -1,4 +1,4 @@
-// The animation of the centre S. Timer1 ticks exactly while SimulationOn is
+// The animation of the centre S. The timer ticks exactly while SimulationOn is
 // set: only the start gives it a delay, and every stop sets the delay to 0.
 #include "app/tfinter.h"
 
@@ -16,21 +16,21 @@ void LessonWindow::startOrStopSimulation()
 {
     State.SimulationOn = !State.SimulationOn;
     if (State.SimulationOn) {
-        Timer1->setInterval(Rx1->value());
-        D2->setText(QStringLiteral("Stopp"));
+        animationTimer->setInterval(delayEdit->value());
+        simulationButton->setText(QStringLiteral("Stopp"));
     } else {
-        Timer1->setInterval(0);
-        D2->setText(QStringLiteral("Simulation"));
+        animationTimer->setInterval(0);
+        simulationButton->setText(QStringLiteral("Simulation"));
     }
 }
 
-// One step of S by StepWidth pixels. The axis is read from r1 at every tick,
+// One step of S by StepWidth pixels. The axis is read from the radio buttons at every tick,
 // so switching the radio buttons turns the run at the next one.
 void LessonWindow::stepSimulation()
 {
-    const interaction::SweepAxis axis = r1->isChecked() ? interaction::SweepAxis::Horizontal
+    const interaction::SweepAxis axis = horizontalSweepRadio->isChecked() ? interaction::SweepAxis::Horizontal
                                                         : interaction::SweepAxis::Vertical;
-    const interaction::SweepArea area{PaintBox1->width(), PaintBox1->height(), State.ShiftX};
+    const interaction::SweepArea area{drawingArea->width(), drawingArea->height(), State.ShiftX};
     const interaction::SweepState next = interaction::SweepStep(
         {State.PointTable[geometry::IndexS], State.MoveForward}, State.StepWidth, axis, area);
     State.PointTable[geometry::IndexS] = next.centre;
@@ -42,13 +42,13 @@ void LessonWindow::stepSimulation()
 // the next start reads it.
 void LessonWindow::applyDelay()
 {
-    if (Timer1->interval() != 0) {
-        Timer1->setInterval(Rx1->value());
+    if (animationTimer->interval() != 0) {
+        animationTimer->setInterval(delayEdit->value());
     }
 }
 
 // The step width (pixels) is used from the next tick, running or not.
 void LessonWindow::applyStepWidth()
 {
-    State.StepWidth = rx2->value();
+    State.StepWidth = stepWidthEdit->value();
 }

@@ -44,18 +44,18 @@ void LessonWindow::stepSlider(SliderId which)
     }
 }
 
-void LessonWindow::TB1C() { keepSliderPosition(SliderId::TB1); }
-void LessonWindow::TB2C() { keepSliderPosition(SliderId::TB2); }
-void LessonWindow::TB3C() { keepSliderPosition(SliderId::TB3); }
-void LessonWindow::TB4C() { keepSliderPosition(SliderId::TB4); }
-void LessonWindow::TB6C() { keepSliderPosition(SliderId::TB6); }
-void LessonWindow::TB7C() { keepSliderPosition(SliderId::TB7); }
-void LessonWindow::TB8C() { keepSliderPosition(SliderId::TB8); }
+void LessonWindow::TB1C() { keepSliderPosition(SliderId::Slider1); }
+void LessonWindow::TB2C() { keepSliderPosition(SliderId::Slider2); }
+void LessonWindow::TB3C() { keepSliderPosition(SliderId::Slider3); }
+void LessonWindow::TB4C() { keepSliderPosition(SliderId::Slider4); }
+void LessonWindow::TB6C() { keepSliderPosition(SliderId::Slider6); }
+void LessonWindow::TB7C() { keepSliderPosition(SliderId::Slider7); }
+void LessonWindow::TB8C() { keepSliderPosition(SliderId::Slider8); }
 
-void LessonWindow::S13C() { stepSlider(SliderId::TB1); }
-void LessonWindow::S15C() { stepSlider(SliderId::TB2); }
-void LessonWindow::S17C() { stepSlider(SliderId::TB3); }
-void LessonWindow::S22C() { stepSlider(SliderId::TB4); }
-void LessonWindow::S24C() { stepSlider(SliderId::TB6); }
-void LessonWindow::S26C() { stepSlider(SliderId::TB7); }
-void LessonWindow::Rx8BC() { stepSlider(SliderId::TB8); }
+void LessonWindow::S13C() { stepSlider(SliderId::Slider1); }
+void LessonWindow::S15C() { stepSlider(SliderId::Slider2); }
+void LessonWindow::S17C() { stepSlider(SliderId::Slider3); }
+void LessonWindow::S22C() { stepSlider(SliderId::Slider4); }
+void LessonWindow::S24C() { stepSlider(SliderId::Slider6); }
+void LessonWindow::S26C() { stepSlider(SliderId::Slider7); }
+void LessonWindow::Rx8BC() { stepSlider(SliderId::Slider8); }

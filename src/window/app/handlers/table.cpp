@@ -25,12 +25,12 @@ void LessonWindow::fillTable(const geometry::SceneResult& rendering)
 {
     const table::DataTexts texts = table::FillTexts(State.PointTable, State.PointCount, rendering.frame.Origin,
                                                     rendering.images.ImagePoints);
-    const int rows = SG1->rowCountWithHeading();
-    const int cols = SG1->colCount();
+    const int rows = coordinateTable->rowCountWithHeading();
+    const int cols = coordinateTable->colCount();
     for (int row = 1; row < rows; ++row) {
         for (int col = 0; col < cols; ++col) {
             const bool shown = row <= table::DataRowCount && col < table::ColumnCount;
-            SG1->setCell(col, row, shown ? texts.at(col, row) : QString());
+            coordinateTable->setCell(col, row, shown ? texts.at(col, row) : QString());
         }
     }
 }
@@ -42,7 +42,7 @@ void LessonWindow::readTableBack()
     std::array<table::TypedCoordinates, table::PositionCount> typed;
     for (int k = 0; k < table::PositionCount; ++k) {
         const table::CellAddress x = table::XCellOf(k);
-        typed[size_t(k)] = {SG1->cell(x.col, x.row), SG1->cell(x.col + 1, x.row)};
+        typed[size_t(k)] = {coordinateTable->cell(x.col, x.row), coordinateTable->cell(x.col + 1, x.row)};
     }
     const table::ReadBack back = table::ReadPositions(typed, State.Origin());
     for (int k = 0; k < table::PositionCount; ++k) {
@@ -61,20 +61,20 @@ void LessonWindow::drawTableCell(QPainter& painter, int ACol, int ARow, const QR
         return;
     }
     const bool typed = table::IsTypedColumn(ACol);
-    QFont font = SG1->font();
+    QFont font = coordinateTable->font();
     font.setBold(typed);
     painter.fillRect(Rect, typed ? LightYellow : QColor(Qt::white));
     painter.setClipRect(Rect);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     SG1->cell(ACol, ARow));
+                     coordinateTable->cell(ACol, ARow));
 }
 
 // Only the paint box's height changes: no reset, no read-back.
 void LessonWindow::showOrHideTable()
 {
-    P18->setVisible(CB7->isChecked());
+    tablePanel->setVisible(showTableCheck->isChecked());
 }
 
 // "Tabelle kopieren": the table as shown, heading row included, goes to the
@@ -82,10 +82,10 @@ void LessonWindow::showOrHideTable()
 void LessonWindow::copyTable()
 {
     QList<QStringList> rows;
-    for (int row = 0; row < SG1->rowCountWithHeading(); ++row) {
+    for (int row = 0; row < coordinateTable->rowCountWithHeading(); ++row) {
         QStringList cells;
-        for (int col = 0; col < SG1->colCount(); ++col) {
-            cells << SG1->cell(col, row);
+        for (int col = 0; col < coordinateTable->colCount(); ++col) {
+            cells << coordinateTable->cell(col, row);
         }
         rows << cells;
     }

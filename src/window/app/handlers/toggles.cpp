@@ -31,7 +31,7 @@ void LessonWindow::toggleAxes()
 }
 
 // Repaints also while the window configures itself: the script's tick of
-// CB1 shows at once.
+// the mirror lines shows at once.
 void LessonWindow::CB1Click()
 {
     redrawScene();

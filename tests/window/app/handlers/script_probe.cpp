@@ -141,9 +141,9 @@ QStringList MemoLines(const QPlainTextEdit* memo)
 QStringList ShownColumnPanels(const LessonWindow& window)
 {
     QStringList names;
-    for (const widgets::Panel* panel : {window.P22, window.P23, window.P24, window.P21, window.P20, window.P25,
-                                         window.P15, window.P27, window.P28, window.P13, window.P19, window.P29,
-                                         window.P30}) {
+    for (const widgets::Panel* panel : {window.columnSpacer, window.sliderPanel1, window.sliderPanel2, window.sliderPanel3, window.sliderGroupPanel, window.editPanel,
+                                         window.tableSwitchPanel, window.guideGridPanel, window.simulationPanel, window.radioPanel, window.optionPanel, window.resultsPanel,
+                                         window.descriptionPanel}) {
         if (widgets::IsShown(panel)) {
             names.append(panel->objectName());
         }

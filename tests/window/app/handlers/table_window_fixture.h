@@ -39,7 +39,7 @@ inline void ClickCheckBox(QCheckBox* box)
 inline void PlacePoints(LessonWindow& window, int count)
 {
     for (int i = 0; i < count; ++i) {
-        QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, PointClicks[i]);
+        QTest::mouseClick(window.drawingArea, Qt::LeftButton, {}, PointClicks[i]);
     }
 }
 
@@ -49,19 +49,19 @@ inline bool Prepare(LessonWindow& window, int count)
     if (!ShowActive(window)) {
         return false;
     }
-    ClickCheckBox(window.CB7);
+    ClickCheckBox(window.showTableCheck);
     PlacePoints(window, count);
-    return window.P18->isVisible() && window.State.PointCount == count;
+    return window.tablePanel->isVisible() && window.State.PointCount == count;
 }
 
 inline QPoint CellCentre(const LessonWindow& window, int col, int row)
 {
-    return window.SG1->visualRect(window.SG1->model()->index(row - 1, col)).center();
+    return window.coordinateTable->visualRect(window.coordinateTable->model()->index(row - 1, col)).center();
 }
 
 inline void ClickCell(LessonWindow& window, int col, int row)
 {
-    QTest::mouseClick(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, col, row));
+    QTest::mouseClick(window.coordinateTable->viewport(), Qt::LeftButton, {}, CellCentre(window, col, row));
 }
 
 // Keys as a user presses them, to the widget with the focus: plain text is
@@ -82,9 +82,9 @@ inline void Act(LessonWindow& window, const QStringList& steps)
         } else if (const QRegularExpressionMatch m = click.match(step); m.hasMatch()) {
             const QPoint at = CellCentre(window, m.captured(2).toInt(), m.captured(3).toInt());
             if (m.captured(1).isEmpty()) {
-                QTest::mouseClick(window.SG1->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseClick(window.coordinateTable->viewport(), Qt::LeftButton, {}, at);
             } else {
-                QTest::mouseDClick(window.SG1->viewport(), Qt::LeftButton, {}, at);
+                QTest::mouseDClick(window.coordinateTable->viewport(), Qt::LeftButton, {}, at);
             }
         } else {
             for (QChar c : step) {

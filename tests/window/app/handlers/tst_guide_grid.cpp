@@ -38,7 +38,7 @@ protected:
 // points and both reflections, rendered once.
 void ShowCoarseGridFigure(LessonWindow& window)
 {
-    window.CB2->setChecked(true);
+    window.secondReflectionCheck->setChecked(true);
     window.State.GridOn = true;
     window.State.FineGridOn = false;
     window.State.AxesOn = true;
@@ -127,10 +127,10 @@ void TestGuideGrid::withoutTheCoarseGridNothingChanges()
     const QImage before = window.backBuffer().copy();
     const quint64 renderings = window.renderings();
 
-    window.D1->click();
+    window.guideGridButton->click();
     QCOMPARE(window.backBuffer(), before);
     QCOMPARE(window.renderings(), renderings);
-    QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
+    QCOMPARE(window.guideGridButton->text(), QStringLiteral("Darstellung"));
     QCOMPARE(window.State.DrawReady, true);
 }
 
@@ -138,7 +138,7 @@ void TestGuideGrid::dotsOverThePictureOnScreen_data()
 {
     QTest::addColumn<bool>("tableShown");
     QTest::addRow("drawing area as tall as its panel") << false;
-    // The back buffer covers P12; the grid still ends with the paint box.
+    // The back buffer covers the drawing panel; the grid still ends with the paint box.
     QTest::addRow("table shown, paint box shorter than the picture") << true;
 }
 
@@ -149,26 +149,26 @@ void TestGuideGrid::dotsOverThePictureOnScreen()
     QFETCH(bool, tableShown);
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    window.P18->setVisible(tableShown);
+    window.tablePanel->setVisible(tableShown);
     QCoreApplication::processEvents();
     ShowCoarseGridFigure(window);
     QVERIFY(window.State.ShiftX != 0);
-    QCOMPARE(window.PaintBox1->height() < window.backBuffer().height(), tableShown);
+    QCOMPARE(window.drawingArea->height() < window.backBuffer().height(), tableShown);
     const QImage expected =
-        WithGuideGrid(window.backBuffer().copy(), window.PaintBox1->width(), window.PaintBox1->height());
+        WithGuideGrid(window.backBuffer().copy(), window.drawingArea->width(), window.drawingArea->height());
     const quint64 renderings = window.renderings();
     QCoreApplication::processEvents(); // shows the rendering
-    PaintCounter counter(window.PaintBox1);
+    PaintCounter counter(window.drawingArea);
 
-    window.D1->click();
+    window.guideGridButton->click();
     QCOMPARE(window.backBuffer(), expected);
     QCOMPARE(window.renderings(), renderings);
-    QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
+    QCOMPARE(window.guideGridButton->text(), QStringLiteral("Darstellung"));
     QCOMPARE(window.State.DrawReady, true);
     QTRY_VERIFY(counter.paints > 0);
     QCOMPARE(window.renderings(), renderings);
-    const QImage shown = window.PaintBox1->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(shown, expected.copy(window.PaintBox1->rect()));
+    const QImage shown = window.drawingArea->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected.copy(window.drawingArea->rect()));
 }
 
 void TestGuideGrid::nextRenderingReplacesTheGuideGrid_data()
@@ -188,7 +188,7 @@ void TestGuideGrid::nextRenderingReplacesTheGuideGrid()
     ShowCoarseGridFigure(window);
     const QImage before = window.backBuffer().copy();
 
-    window.D1->click();
+    window.guideGridButton->click();
     QVERIFY(window.backBuffer() != before);
     if (moveA) {
         window.State.PointTable[1] = {320, 60};

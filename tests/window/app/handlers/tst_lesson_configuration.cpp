@@ -46,7 +46,7 @@ void TestLessonConfiguration::titles()
     QCOMPARE(window.TitleList->lines(), QStringList{"Punktspiegelung"});
     QCOMPARE(window.TitleIndex, 0);
     QCOMPARE(window.State.LastTitle, QStringLiteral("Punktspiegelung"));
-    QCOMPARE(window.P14->caption(), QStringLiteral("Punktspiegelung"));
+    QCOMPARE(window.titleBar->caption(), QStringLiteral("Punktspiegelung"));
 }
 
 void TestLessonConfiguration::configuredValues_data()
@@ -101,14 +101,14 @@ void TestLessonConfiguration::configuredValues()
 void TestLessonConfiguration::columnReadsFromTheTop()
 {
     LessonWindow window;
-    QCOMPARE(window.SG1->rowCountWithHeading(), 6);
-    QCOMPARE(probe::MemoLines(window.M2), LessonDescription);
-    QCOMPARE(window.P22->geometry(), QRect(0, 0, 175, 8));
-    QCOMPARE(window.P15->geometry(), QRect(0, 8, 175, 26));
-    QCOMPARE(window.P28->geometry(), QRect(0, 34, 175, 80));
-    QCOMPARE(window.P13->geometry(), QRect(0, 114, 175, 39));
-    QCOMPARE(window.P19->geometry(), QRect(0, 153, 175, 59));
-    QCOMPARE(window.P30->geometry(), QRect(0, 212, 175, 460));
+    QCOMPARE(window.coordinateTable->rowCountWithHeading(), 6);
+    QCOMPARE(probe::MemoLines(window.descriptionText), LessonDescription);
+    QCOMPARE(window.columnSpacer->geometry(), QRect(0, 0, 175, 8));
+    QCOMPARE(window.tableSwitchPanel->geometry(), QRect(0, 8, 175, 26));
+    QCOMPARE(window.simulationPanel->geometry(), QRect(0, 34, 175, 80));
+    QCOMPARE(window.radioPanel->geometry(), QRect(0, 114, 175, 39));
+    QCOMPARE(window.optionPanel->geometry(), QRect(0, 153, 175, 59));
+    QCOMPARE(window.descriptionPanel->geometry(), QRect(0, 212, 175, 460));
 }
 
 void TestLessonConfiguration::configurationRaisesNoErrorAndRepaints()
@@ -129,17 +129,17 @@ void TestLessonConfiguration::laterCallOnlyResets()
     window.State.PointTable[geometry::IndexS] = {10, 20};
     window.State.PointCount = 1;
     window.State.SimulationOn = true;
-    window.Timer1->setInterval(5);
-    window.D2->setText(QStringLiteral("Stop"));
+    window.animationTimer->setInterval(5);
+    window.simulationButton->setText(QStringLiteral("Stop"));
     window.State.DrawReady = false;
-    window.D1->setText(QStringLiteral("Abbruch"));
-    window.CB1->setChecked(false);
-    window.R2->setChecked(true);
-    window.CB7->setChecked(true);
+    window.guideGridButton->setText(QStringLiteral("Abbruch"));
+    window.mirrorLinesCheck->setChecked(false);
+    window.verticalSweepRadio->setChecked(true);
+    window.showTableCheck->setChecked(true);
     window.State.FineGridOn = false;
     // Changes no script command would undo silently.
-    window.CB2->setText(QStringLiteral("anders"));
-    window.M2->clear();
+    window.secondReflectionCheck->setText(QStringLiteral("anders"));
+    window.descriptionText->clear();
     window.HelpContext = 7;
     const quint64 before = window.renderings();
 
@@ -154,18 +154,18 @@ void TestLessonConfiguration::laterCallOnlyResets()
     QCOMPARE(window.State.PointTable[geometry::IndexS], (geometry::StoredPoint{277, 277}));
     QCOMPARE(window.State.PointTable[geometry::IndexT], (geometry::StoredPoint{305, 305}));
     QCOMPARE(window.State.SimulationOn, false);
-    QCOMPARE(window.Timer1->interval(), 0);
-    QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(window.animationTimer->interval(), 0);
+    QCOMPARE(window.simulationButton->text(), QStringLiteral("Simulation"));
     QCOMPARE(window.State.DrawReady, true);
-    QCOMPARE(window.D1->text(), QStringLiteral("Darstellung"));
+    QCOMPARE(window.guideGridButton->text(), QStringLiteral("Darstellung"));
 
-    QCOMPARE(window.CB1->isChecked(), false);
-    QCOMPARE(window.R2->isChecked(), true);
-    QCOMPARE(window.CB7->isChecked(), true);
-    QCOMPARE(widgets::IsShown(window.P18), true);
+    QCOMPARE(window.mirrorLinesCheck->isChecked(), false);
+    QCOMPARE(window.verticalSweepRadio->isChecked(), true);
+    QCOMPARE(window.showTableCheck->isChecked(), true);
+    QCOMPARE(widgets::IsShown(window.tablePanel), true);
     QCOMPARE(window.State.FineGridOn, false);
-    QCOMPARE(window.CB2->text(), QStringLiteral("anders"));
-    QCOMPARE(probe::MemoLines(window.M2), QStringList{});
+    QCOMPARE(window.secondReflectionCheck->text(), QStringLiteral("anders"));
+    QCOMPARE(probe::MemoLines(window.descriptionText), QStringList{});
     QCOMPARE(window.HelpContext, 7);
     // Header and mask are read on every call.
     QCOMPARE(window.State.ScriptPos(), 4);
@@ -174,11 +174,11 @@ void TestLessonConfiguration::laterCallOnlyResets()
 void TestLessonConfiguration::newTitleConfiguresAgain()
 {
     LessonWindow window;
-    window.CB2->setText(QStringLiteral("anders"));
+    window.secondReflectionCheck->setText(QStringLiteral("anders"));
     window.State.LastTitle = QStringLiteral("eine andere Lektion");
     window.resetLesson();
-    QCOMPARE(window.CB2->text(), QStringLiteral("2.Punktspiegelung"));
-    QCOMPARE(probe::MemoLines(window.M2), LessonDescription); // written anew, not appended
+    QCOMPARE(window.secondReflectionCheck->text(), QStringLiteral("2.Punktspiegelung"));
+    QCOMPARE(probe::MemoLines(window.descriptionText), LessonDescription); // written anew, not appended
     QCOMPARE(window.State.LastTitle, QStringLiteral("Punktspiegelung"));
     QCOMPARE(window.State.ScriptPos(), 44);
 }

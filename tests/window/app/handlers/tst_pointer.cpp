@@ -27,7 +27,7 @@ QPoint EmptyGround(int i)
 
 void Click(LessonWindow& window, Qt::MouseButton button, QPoint at)
 {
-    QTest::mouseClick(window.PaintBox1, button, {}, at);
+    QTest::mouseClick(window.drawingArea, button, {}, at);
 }
 
 // Places `count` points with left clicks on empty ground.
@@ -41,7 +41,7 @@ void PlacePoints(LessonWindow& window, int count)
 // T is part of the picture only while CB2 is ticked.
 void HideT(LessonWindow& window)
 {
-    window.CB2->setChecked(false);
+    window.secondReflectionCheck->setChecked(false);
 }
 } // namespace
 
@@ -107,10 +107,10 @@ void TestPointer::pressAndReleaseOnAnEntryOnlyPicksIt()
     const quint64 before = window.renderings();
     const QPoint at = DrawnAt(window, index);
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, at);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, at);
     QVERIFY(window.State.Dragging);
     QCOMPARE(window.State.HitIndex(), index);
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, at);
     QVERIFY(!window.State.Dragging);
     QCOMPARE(window.State.PointCount, 3);
     QVERIFY(window.State.PointTable == table);
@@ -185,14 +185,14 @@ void TestPointer::dragMovesThePickedEntry()
     const int32_t shift = window.State.ShiftX;
     const quint64 renderings = window.renderings();
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, index));
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, DrawnAt(window, index));
     const QList<QPoint> path{{500, 300}, {503, 301}, {620, 480}};
     for (int i = 0; i < path.size(); ++i) {
-        QTest::mouseMove(window.PaintBox1, path[i]);
+        QTest::mouseMove(window.drawingArea, path[i]);
         QCOMPARE(window.State.PointTable[index], (StoredPoint{path[i].x() - shift, path[i].y()}));
         QCOMPARE(window.renderings(), renderings + i + 1);
     }
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, path.last());
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, path.last());
     QCOMPARE(window.renderings(), renderings + path.size());
     for (int i = 0; i < geometry::PointTableSize; ++i) {
         if (i != index) {
@@ -201,7 +201,7 @@ void TestPointer::dragMovesThePickedEntry()
     }
     QCOMPARE(window.State.PointCount, 2);
 
-    QTest::mouseMove(window.PaintBox1, QPoint(100, 500)); // hovering moves nothing
+    QTest::mouseMove(window.drawingArea, QPoint(100, 500)); // hovering moves nothing
     QCOMPARE(window.State.PointTable[index], (StoredPoint{path.last().x() - shift, path.last().y()}));
 }
 
@@ -215,21 +215,21 @@ void TestPointer::pointOnSIsPickedBeforeS()
     const StoredPoint s = window.State.PointTable[IndexS];
     const QPoint onS = DrawnAt(window, IndexS);
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, 1));
-    QTest::mouseMove(window.PaintBox1, onS);
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, onS);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, DrawnAt(window, 1));
+    QTest::mouseMove(window.drawingArea, onS);
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, onS);
     QCOMPARE(window.State.PointTable[1], s);
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, onS);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, onS);
     QCOMPARE(window.State.HitIndex(), 1);
-    QTest::mouseMove(window.PaintBox1, QPoint(200, 500));
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(200, 500));
+    QTest::mouseMove(window.drawingArea, QPoint(200, 500));
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, QPoint(200, 500));
     QCOMPARE(window.State.PointTable[IndexS], s);
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, onS);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, onS);
     QCOMPARE(window.State.HitIndex(), int(IndexS));
     QVERIFY(window.State.Dragging);
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, onS);
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, onS);
 }
 
 void TestPointer::dragBeyondTheEdgeIsNotClamped_data()
@@ -247,7 +247,7 @@ void TestPointer::dragBeyondTheEdgeIsNotClamped()
     LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
-    const QSize box = window.PaintBox1->size();
+    const QSize box = window.drawingArea->size();
     const QPoint outside = offset.x() < 0 ? offset : QPoint(box.width(), box.height()) + offset;
     if (offset.x() > 0) { // the move and the release, beyond the window
         for (int i = 0; i < 2; ++i) {
@@ -255,10 +255,10 @@ void TestPointer::dragBeyondTheEdgeIsNotClamped()
         }
     }
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, 1));
-    QTest::mouseMove(window.PaintBox1, outside);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, DrawnAt(window, 1));
+    QTest::mouseMove(window.drawingArea, outside);
     QCOMPARE(window.State.PointTable[1], (StoredPoint{outside.x() - window.State.ShiftX, outside.y()}));
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, outside);
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, outside);
     QVERIFY(!window.State.Dragging);
 
     // The nearest place inside the box is more than 4 pixels away: a click
@@ -274,14 +274,14 @@ void TestPointer::releaseOfAnyButtonEndsTheDrag()
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
     const QPoint a = DrawnAt(window, 1);
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, a);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, a);
     Click(window, Qt::MiddleButton, a);
     QVERIFY(!window.State.Dragging);
     const quint64 before = window.renderings();
-    QTest::mouseMove(window.PaintBox1, QPoint(300, 500)); // left still held
+    QTest::mouseMove(window.drawingArea, QPoint(300, 500)); // left still held
     QCOMPARE(DrawnAt(window, 1), a);
     QCOMPARE(window.renderings(), before);
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(300, 500));
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, QPoint(300, 500));
 }
 
 void TestPointer::cursorShowsWhatCanBePicked_data()
@@ -303,15 +303,15 @@ void TestPointer::cursorShowsWhatCanBePicked()
     QFETCH(bool, hand);
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    window.CB2->setChecked(true);
+    window.secondReflectionCheck->setChecked(true);
     PlacePoints(window, 3);
     const QPoint at = DrawnAt(window, target) + offset;
     Click(window, Qt::RightButton, DrawnAt(window, 3));
 
-    QTest::mouseMove(window.PaintBox1, at);
-    QCOMPARE(window.PaintBox1->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    QTest::mouseMove(window.PaintBox1, QPoint(600, 600));
-    QCOMPARE(window.PaintBox1->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseMove(window.drawingArea, at);
+    QCOMPARE(window.drawingArea->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QTest::mouseMove(window.drawingArea, QPoint(600, 600));
+    QCOMPARE(window.drawingArea->cursor().shape(), Qt::ArrowCursor);
 }
 
 // The hand taken over a point stays while the point is dragged over empty
@@ -321,20 +321,20 @@ void TestPointer::cursorKeepsItsShapeDuringADrag()
     LessonWindow window;
     QVERIFY(ShowSettled(window));
     PlacePoints(window, 1);
-    QTest::mouseMove(window.PaintBox1, QPoint(300, 500)); // a move to where the pointer is is no move
-    QTest::mouseMove(window.PaintBox1, DrawnAt(window, 1));
-    QCOMPARE(window.PaintBox1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, 1));
-    QTest::mouseMove(window.PaintBox1, QPoint(600, 600));
-    QCOMPARE(window.PaintBox1->cursor().shape(), Qt::PointingHandCursor);
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(600, 600));
+    QTest::mouseMove(window.drawingArea, QPoint(300, 500)); // a move to where the pointer is is no move
+    QTest::mouseMove(window.drawingArea, DrawnAt(window, 1));
+    QCOMPARE(window.drawingArea->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, DrawnAt(window, 1));
+    QTest::mouseMove(window.drawingArea, QPoint(600, 600));
+    QCOMPARE(window.drawingArea->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, QPoint(600, 600));
 
-    QTest::mouseMove(window.PaintBox1, DrawnAt(window, IndexT));
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, IndexT));
-    QTest::mouseMove(window.PaintBox1, DrawnAt(window, IndexS) + QPoint(60, 0));
-    QTest::mouseMove(window.PaintBox1, DrawnAt(window, 1));
-    QCOMPARE(window.PaintBox1->cursor().shape(), Qt::ArrowCursor);
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, DrawnAt(window, 1));
+    QTest::mouseMove(window.drawingArea, DrawnAt(window, IndexT));
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, DrawnAt(window, IndexT));
+    QTest::mouseMove(window.drawingArea, DrawnAt(window, IndexS) + QPoint(60, 0));
+    QTest::mouseMove(window.drawingArea, DrawnAt(window, 1));
+    QCOMPARE(window.drawingArea->cursor().shape(), Qt::ArrowCursor);
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, DrawnAt(window, 1));
 }
 
 QTEST_MAIN(TestPointer)

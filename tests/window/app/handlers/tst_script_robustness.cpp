@@ -72,7 +72,7 @@ QStringList TestScriptRobustness::open(const QStringList& script)
     [&] {
         QVERIFY(!window.State.Configuring);
         QVERIFY(window.renderings() > 0);
-        QCOMPARE(window.backBuffer().size(), window.P12->size());
+        QCOMPARE(window.backBuffer().size(), window.drawingPanel->size());
     }();
     for (const QString& report : reports.texts()) {
         if (!IsReadError(report)) {

@@ -17,11 +17,11 @@ StoredPoint S(const LessonWindow& window)
 }
 
 // A running animation along the axis of `radio`, with the step width set
-// through rx2 as the user sets it.
+// through the step width edit as the user sets it.
 void StartRun(LessonWindow& window, QRadioButton* radio, int stepWidth)
 {
     radio->setChecked(true);
-    window.rx2->setValue(stepWidth);
+    window.stepWidthEdit->setValue(stepWidth);
     if (!window.State.SimulationOn) {
         window.startOrStopSimulation();
     }
@@ -47,44 +47,44 @@ void TestSimulation::startAndStop()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    window.Rx1->setValue(17);
+    window.delayEdit->setValue(17);
     const quint64 before = window.renderings();
 
     window.startOrStopSimulation();
     QVERIFY(window.State.SimulationOn);
-    QCOMPARE(window.Timer1->interval(), 17);
-    QVERIFY(window.Timer1->isActive());
-    QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
+    QCOMPARE(window.animationTimer->interval(), 17);
+    QVERIFY(window.animationTimer->isActive());
+    QCOMPARE(window.simulationButton->text(), QStringLiteral("Stopp"));
 
     window.startOrStopSimulation();
     QVERIFY(!window.State.SimulationOn);
-    QCOMPARE(window.Timer1->interval(), 0);
-    QVERIFY(!window.Timer1->isActive());
-    QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(window.animationTimer->interval(), 0);
+    QVERIFY(!window.animationTimer->isActive());
+    QCOMPARE(window.simulationButton->text(), QStringLiteral("Simulation"));
     QCOMPARE(window.renderings(), before);
 }
 
-// The click on D2 and the ticks of Timer1 reach their handlers.
+// The click on D2 and the ticks of the timer reach their handlers.
 void TestSimulation::timerDrivesTheSteps()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    window.r1->setChecked(true);
+    window.horizontalSweepRadio->setChecked(true);
     window.State.MoveForward = true;
     const StoredPoint start = S(window);
-    QTest::mouseClick(window.D2, Qt::LeftButton);
+    QTest::mouseClick(window.simulationButton, Qt::LeftButton);
     QVERIFY(window.State.SimulationOn);
     QTRY_VERIFY(S(window).x > start.x + 2);
     QCOMPARE(S(window).y, start.y);
-    QTest::mouseClick(window.D2, Qt::LeftButton);
-    QVERIFY(!window.Timer1->isActive());
+    QTest::mouseClick(window.simulationButton, Qt::LeftButton);
+    QVERIFY(!window.animationTimer->isActive());
 }
 
 void TestSimulation::stepWidthZeroStillRepaints()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    StartRun(window, window.r1, 0);
+    StartRun(window, window.horizontalSweepRadio, 0);
     QCOMPARE(window.State.StepWidth, 0);
     const StoredPoint start = S(window);
     const quint64 before = window.renderings();
@@ -109,11 +109,11 @@ void TestSimulation::turnsAtTheFarEdge()
     QFETCH(bool, horizontal);
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    StartRun(window, horizontal ? window.r1 : window.R2, 3);
+    StartRun(window, horizontal ? window.horizontalSweepRadio : window.verticalSweepRadio, 3);
     window.State.MoveForward = true;
     const int32_t shift = window.State.ShiftX;
-    const StoredPoint from = horizontal ? StoredPoint{window.PaintBox1->width() - 3 - shift, 300}
-                                        : StoredPoint{300, window.PaintBox1->height() - 3};
+    const StoredPoint from = horizontal ? StoredPoint{window.drawingArea->width() - 3 - shift, 300}
+                                        : StoredPoint{300, window.drawingArea->height() - 3};
     const StoredPoint onEdge = horizontal ? StoredPoint{from.x + 3, 300} : StoredPoint{300, from.y + 3};
     window.State.PointTable[IndexS] = from;
 
@@ -131,16 +131,16 @@ void TestSimulation::switchingAxesMidRun()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    StartRun(window, window.r1, 2);
+    StartRun(window, window.horizontalSweepRadio, 2);
     window.State.MoveForward = false;
     const StoredPoint start = S(window);
 
     window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{start.x - 2, start.y}));
-    window.R2->click();
+    window.verticalSweepRadio->click();
     window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{start.x - 2, start.y - 2}));
-    window.r1->click();
+    window.horizontalSweepRadio->click();
     window.stepSimulation();
     QCOMPARE(S(window), (StoredPoint{start.x - 4, start.y - 2}));
     QVERIFY(!window.State.MoveForward);
@@ -150,16 +150,16 @@ void TestSimulation::restartKeepsPositionAndSense()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    StartRun(window, window.R2, 4);
+    StartRun(window, window.verticalSweepRadio, 4);
     window.State.MoveForward = true;
-    window.State.PointTable[IndexS] = {300, window.PaintBox1->height() - 3};
+    window.State.PointTable[IndexS] = {300, window.drawingArea->height() - 3};
     window.stepSimulation(); // turns at the bottom
     QVERIFY(!window.State.MoveForward);
     const StoredPoint stopped = S(window);
 
     window.startOrStopSimulation();
     window.startOrStopSimulation();
-    QVERIFY(window.Timer1->isActive());
+    QVERIFY(window.animationTimer->isActive());
     QCOMPARE(S(window), stopped);
     QVERIFY(!window.State.MoveForward);
     window.stepSimulation();
@@ -170,20 +170,20 @@ void TestSimulation::delayChangeOnlyRetimesARun()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    window.Rx1->setValue(20);
+    window.delayEdit->setValue(20);
     QVERIFY(!window.State.SimulationOn);
-    QCOMPARE(window.Timer1->interval(), 0);
-    QVERIFY(!window.Timer1->isActive());
+    QCOMPARE(window.animationTimer->interval(), 0);
+    QVERIFY(!window.animationTimer->isActive());
 
     window.startOrStopSimulation();
-    QCOMPARE(window.Timer1->interval(), 20);
-    window.Rx1->setValue(35);
-    QCOMPARE(window.Timer1->interval(), 35);
-    QVERIFY(window.Timer1->isActive());
+    QCOMPARE(window.animationTimer->interval(), 20);
+    window.delayEdit->setValue(35);
+    QCOMPARE(window.animationTimer->interval(), 35);
+    QVERIFY(window.animationTimer->isActive());
     window.startOrStopSimulation();
-    window.Rx1->setValue(3);
-    QCOMPARE(window.Timer1->interval(), 0);
-    QVERIFY(!window.Timer1->isActive());
+    window.delayEdit->setValue(3);
+    QCOMPARE(window.animationTimer->interval(), 0);
+    QVERIFY(!window.animationTimer->isActive());
 }
 
 // A new size of the drawing panel (the window is maximised) stops the run
@@ -192,17 +192,17 @@ void TestSimulation::resizeStopsTheRun()
 {
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    QTest::mouseClick(window.PaintBox1, Qt::LeftButton, {}, QPoint(60, 60));
-    StartRun(window, window.r1, 5);
+    QTest::mouseClick(window.drawingArea, Qt::LeftButton, {}, QPoint(60, 60));
+    StartRun(window, window.horizontalSweepRadio, 5);
     window.State.MoveForward = false;
     window.stepSimulation();
-    QCOMPARE(window.D2->text(), QStringLiteral("Stopp"));
+    QCOMPARE(window.simulationButton->text(), QStringLiteral("Stopp"));
 
     window.setWindowState(Qt::WindowMaximized);
     QTRY_VERIFY(!window.State.SimulationOn);
-    QCOMPARE(window.Timer1->interval(), 0);
-    QVERIFY(!window.Timer1->isActive());
-    QCOMPARE(window.D2->text(), QStringLiteral("Simulation"));
+    QCOMPARE(window.animationTimer->interval(), 0);
+    QVERIFY(!window.animationTimer->isActive());
+    QCOMPARE(window.simulationButton->text(), QStringLiteral("Simulation"));
     QCOMPARE(window.State.PointCount, 0);
     const int32_t origin = window.State.Origin();
     QCOMPARE(S(window), (StoredPoint{origin, origin}));

@@ -15,12 +15,12 @@ const QColor LightYellow(255, 255, 176);
 
 QRect CellRect(const LessonWindow& window, int col, int row)
 {
-    return window.SG1->visualRect(window.SG1->model()->index(row - 1, col));
+    return window.coordinateTable->visualRect(window.coordinateTable->model()->index(row - 1, col));
 }
 
 QImage CellImage(const LessonWindow& window, int col, int row)
 {
-    return window.SG1->viewport()->grab().toImage().copy(CellRect(window, col, row));
+    return window.coordinateTable->viewport()->grab().toImage().copy(CellRect(window, col, row));
 }
 } // namespace
 
@@ -38,16 +38,16 @@ void TestTableLook::typedColumnsAreYellowAndBold()
     LessonWindow window;
     QVERIFY(Prepare(window, 3));
     // A range selection over every data cell; the last one is current.
-    QTest::mousePress(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 0, 1));
-    QTest::mouseMove(window.SG1->viewport(), CellCentre(window, 8, 5));
-    QTest::mouseRelease(window.SG1->viewport(), Qt::LeftButton, {}, CellCentre(window, 8, 5));
-    QCOMPARE(window.SG1->selectionModel()->selectedIndexes().size(), 45);
-    window.SG1->setCell(0, 4, QStringLiteral("8888"));
-    window.SG1->setCell(1, 4, QStringLiteral("8888"));
-    const QImage image = window.SG1->viewport()->grab().toImage();
+    QTest::mousePress(window.coordinateTable->viewport(), Qt::LeftButton, {}, CellCentre(window, 0, 1));
+    QTest::mouseMove(window.coordinateTable->viewport(), CellCentre(window, 8, 5));
+    QTest::mouseRelease(window.coordinateTable->viewport(), Qt::LeftButton, {}, CellCentre(window, 8, 5));
+    QCOMPARE(window.coordinateTable->selectionModel()->selectedIndexes().size(), 45);
+    window.coordinateTable->setCell(0, 4, QStringLiteral("8888"));
+    window.coordinateTable->setCell(1, 4, QStringLiteral("8888"));
+    const QImage image = window.coordinateTable->viewport()->grab().toImage();
 
     const auto rectOf = [&](int col, int row) {
-        return window.SG1->visualRect(window.SG1->model()->index(row - 1, col));
+        return window.coordinateTable->visualRect(window.coordinateTable->model()->index(row - 1, col));
     };
     for (int row = 1; row <= 5; ++row) {
         for (int col = 0; col < 9; ++col) {
@@ -111,11 +111,11 @@ void TestTableLook::currentCellCarriesAFocusFrame()
     const QImage unmarked = CellImage(window, 1, 3);
 
     Act(window, steps);
-    QCOMPARE(window.SG1->currentColumn(), 1);
-    QCOMPARE(window.SG1->currentRow() + 1, 3);
+    QCOMPARE(window.coordinateTable->currentColumn(), 1);
+    QCOMPARE(window.coordinateTable->currentRow() + 1, 3);
     if (focusElsewhere) {
-        QTest::mouseClick(window.D3, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), window.D3);
+        QTest::mouseClick(window.copyTableButton, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), window.copyTableButton);
     }
     const QImage marked = CellImage(window, 1, 3);
     QCOMPARE(marked != unmarked, framed);

@@ -25,10 +25,10 @@ namespace {
 QStringList Rows(const LessonWindow& window)
 {
     QStringList rows;
-    for (int row = 1; row < window.SG1->rowCountWithHeading(); ++row) {
+    for (int row = 1; row < window.coordinateTable->rowCountWithHeading(); ++row) {
         QStringList cells;
-        for (int col = 0; col < window.SG1->colCount(); ++col) {
-            cells << window.SG1->cell(col, row);
+        for (int col = 0; col < window.coordinateTable->colCount(); ++col) {
+            cells << window.coordinateTable->cell(col, row);
         }
         rows << cells.join(QLatin1Char('|'));
     }
@@ -89,25 +89,25 @@ void TestTableWindow::fillFollowsEveryRendering()
     LessonWindow window;
     QVERIFY(ShowActive(window));
     if (shown) {
-        ClickCheckBox(window.CB7);
+        ClickCheckBox(window.showTableCheck);
     }
-    QCOMPARE(window.P18->isVisible(), shown);
+    QCOMPARE(window.tablePanel->isVisible(), shown);
     QCOMPARE(Rows(window),
              (QStringList{"S|0|0||||||", "T|0,68|-0,68||||||", "||||||||", "||||||||", "||||||||"}));
 
     PlacePoints(window, 3);
     QCOMPARE(Rows(window), ThreePointRows);
 
-    QTest::mouseClick(window.PaintBox1, Qt::RightButton, {}, PointClicks[1]); // B goes, C becomes B
+    QTest::mouseClick(window.drawingArea, Qt::RightButton, {}, PointClicks[1]); // B goes, C becomes B
     QCOMPARE(Rows(window), (QStringList{"S|0|0||||A'|-1|-1", "T|0,68|-0,68||||B'|-3|-3", "A|1|1||||||",
                                         "B|3|3||||||", "||||||||"}));
 
-    QTest::mousePress(window.PaintBox1, Qt::LeftButton, {}, QPoint(386, 336)); // S
-    QTest::mouseMove(window.PaintBox1, QPoint(411, 336));
+    QTest::mousePress(window.drawingArea, Qt::LeftButton, {}, QPoint(386, 336)); // S
+    QTest::mouseMove(window.drawingArea, QPoint(411, 336));
     QCOMPARE(Rows(window), (QStringList{"S|0,5|0||||A'|0|-1", "T|0,68|-0,68||||B'|-2|-3", "A|1|1||||||",
                                         "B|3|3||||||", "||||||||"}));
-    QTest::mouseMove(window.PaintBox1, QPoint(436, 336));
-    QTest::mouseRelease(window.PaintBox1, Qt::LeftButton, {}, QPoint(436, 336));
+    QTest::mouseMove(window.drawingArea, QPoint(436, 336));
+    QTest::mouseRelease(window.drawingArea, Qt::LeftButton, {}, QPoint(436, 336));
     QCOMPARE(Rows(window), (QStringList{"S|1|0||||A'|1|-1", "T|0,68|-0,68||||B'|-1|-3", "A|1|1||||||",
                                         "B|3|3||||||", "||||||||"}));
 }
@@ -201,7 +201,7 @@ void TestTableWindow::typedCoordinateTakesEffectOnMovingOn()
     }
     for (const QString& cell : cells) {
         const auto [address, text] = Split(cell);
-        QCOMPARE(window.SG1->cell(address[0].toInt(), address[1].toInt()), text);
+        QCOMPARE(window.coordinateTable->cell(address[0].toInt(), address[1].toInt()), text);
     }
 }
 
@@ -214,8 +214,8 @@ void TestTableWindow::storedTextWaitsForTheNextMove()
     ClickCell(window, 1, 1);
     const quint64 before = window.renderings();
     Act(window, {"1,5", "<Enter>"});
-    QTRY_VERIFY(window.SG1->openEditor() == nullptr);
-    QCOMPARE(window.SG1->cell(1, 1), QStringLiteral("1,5"));
+    QTRY_VERIFY(window.coordinateTable->openEditor() == nullptr);
+    QCOMPARE(window.coordinateTable->cell(1, 1), QStringLiteral("1,5"));
     QCOMPARE(window.State.PointTable[IndexS], (StoredPoint{336, 336}));
     QCOMPARE(window.renderings(), before);
 
@@ -241,13 +241,13 @@ void TestTableWindow::storedTextIsReplacedByTheNextRendering()
     Act(window, {"2,5"});
     if (how == QLatin1String("enter")) {
         Act(window, {"<Enter>"});
-        QTRY_COMPARE(window.SG1->cell(1, 3), QStringLiteral("2,5"));
-        QTest::mouseClick(window.S16, Qt::LeftButton);
+        QTRY_COMPARE(window.coordinateTable->cell(1, 3), QStringLiteral("2,5"));
+        QTest::mouseClick(window.fineGridButton, Qt::LeftButton);
     } else {
-        ClickCheckBox(window.CB1);
+        ClickCheckBox(window.mirrorLinesCheck);
     }
-    QVERIFY(window.SG1->openEditor() == nullptr);
-    QCOMPARE(window.SG1->cell(1, 3), QStringLiteral("1"));
+    QVERIFY(window.coordinateTable->openEditor() == nullptr);
+    QCOMPARE(window.coordinateTable->cell(1, 3), QStringLiteral("1"));
     QVERIFY(LivePoints(window) == before);
     QCOMPARE(window.State.PointCount, 2);
 }
@@ -272,7 +272,7 @@ void TestTableWindow::openEditorTakesTheFilledText()
     QVERIFY(Prepare(window, 3));
     ClickCell(window, col, row);
     Act(window, {"7"});
-    auto* editor = qobject_cast<QLineEdit*>(window.SG1->openEditor());
+    auto* editor = qobject_cast<QLineEdit*>(window.coordinateTable->openEditor());
     QVERIFY(editor != nullptr);
     QCOMPARE(editor->text(), QStringLiteral("7"));
 
@@ -280,8 +280,8 @@ void TestTableWindow::openEditorTakesTheFilledText()
     window.redrawScene();
     QCOMPARE(editor->text(), filled);
     Act(window, {"<Enter>"});
-    QTRY_VERIFY(window.SG1->openEditor() == nullptr);
-    QCOMPARE(window.SG1->cell(col, row), filled);
+    QTRY_VERIFY(window.coordinateTable->openEditor() == nullptr);
+    QCOMPARE(window.coordinateTable->cell(col, row), filled);
     QCOMPARE(window.State.PointCount, 3);
 }
 
@@ -309,18 +309,18 @@ void TestTableWindow::tableSwitchChangesOnlyThePaintBoxHeight()
 {
     LessonWindow window;
     QVERIFY(Prepare(window, 3));
-    QCOMPARE(window.PaintBox1->size(), QSize(826, 554));
+    QCOMPARE(window.drawingArea->size(), QSize(826, 554));
     ClickCell(window, 1, 1);
     Act(window, {"9", "<Enter>"});
-    QTRY_COMPARE(window.SG1->cell(1, 1), QStringLiteral("9"));
+    QTRY_COMPARE(window.coordinateTable->cell(1, 1), QStringLiteral("9"));
     const QList<StoredPoint> before = LivePoints(window);
     const double scale = window.State.ScaleFactor;
 
     for (bool shown : {false, true, false}) {
-        ClickCheckBox(window.CB7);
-        QCOMPARE(window.CB7->isChecked(), shown);
-        QCOMPARE(window.P18->isVisible(), shown);
-        QCOMPARE(window.PaintBox1->size(), shown ? QSize(826, 554) : QSize(826, 672));
+        ClickCheckBox(window.showTableCheck);
+        QCOMPARE(window.showTableCheck->isChecked(), shown);
+        QCOMPARE(window.tablePanel->isVisible(), shown);
+        QCOMPARE(window.drawingArea->size(), shown ? QSize(826, 554) : QSize(826, 672));
         QVERIFY(LivePoints(window) == before);
         QCOMPARE(window.State.PointCount, 3);
         QCOMPARE(window.State.ScaleFactor, scale);
@@ -346,7 +346,7 @@ void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
     const quint64 renderings = window.renderings();
     QGuiApplication::clipboard()->clear();
 
-    QTest::mouseClick(window.D3, Qt::LeftButton);
+    QTest::mouseClick(window.copyTableButton, Qt::LeftButton);
     const QString expected = QStringLiteral("Punkt\tx\ty\tPunkt\tx\ty\tPunkt\tx\ty\n"
                                             "S\t0\t0\t\t\t\tA'\t-1\t-1\n"
                                             "T\t0,68\t-0,68\t\t\t\t\t\t\n"

@@ -24,13 +24,13 @@ Slider SliderNamed(LessonWindow& w, const QString& name)
 {
     SharedState& s = w.State;
     const std::pair<const char*, Slider> sliders[] = {
-        {"TB1", {w.TB1, &s.TrackValue1, w.L7, w.s13, &LessonWindow::TB1C}},
-        {"TB2", {w.TB2, &s.TrackValue2, w.L8, w.s15, &LessonWindow::TB2C}},
-        {"TB3", {w.TB3, &s.TrackValue3, nullptr, w.Rx3, &LessonWindow::TB3C}},
-        {"TB4", {w.TB4, &s.TrackValue4, nullptr, w.Rx4, &LessonWindow::TB4C}},
-        {"TB6", {w.TB6, &s.TrackValue6, nullptr, w.Rx5, &LessonWindow::TB6C}},
-        {"TB7", {w.TB7, &s.TrackValue7, nullptr, w.Rx6, &LessonWindow::TB7C}},
-        {"TB8", {w.TB8, &s.TrackValue8, nullptr, w.Rx8, &LessonWindow::TB8C}},
+        {"TB1", {w.slider1, &s.TrackValue1, w.sliderValue1, w.sliderSpinButton1, &LessonWindow::TB1C}},
+        {"TB2", {w.slider2, &s.TrackValue2, w.sliderValue2, w.sliderSpinButton2, &LessonWindow::TB2C}},
+        {"TB3", {w.slider3, &s.TrackValue3, nullptr, w.sliderSpinButton3, &LessonWindow::TB3C}},
+        {"TB4", {w.slider4, &s.TrackValue4, nullptr, w.sliderSpinButton4, &LessonWindow::TB4C}},
+        {"TB6", {w.slider6, &s.TrackValue6, nullptr, w.sliderSpinButton6, &LessonWindow::TB6C}},
+        {"TB7", {w.slider7, &s.TrackValue7, nullptr, w.sliderSpinButton7, &LessonWindow::TB7C}},
+        {"TB8", {w.slider8, &s.TrackValue8, nullptr, w.sliderSpinButton8, &LessonWindow::TB8C}},
     };
     for (const auto& [sliderName, slider] : sliders) {
         if (name == QLatin1String(sliderName)) {
@@ -63,7 +63,7 @@ void SetUpSlider(LessonWindow& window, const Slider& slider, int position)
 // Captions of the two value labels, to see that a slider writes only its own.
 QStringList ValueLabels(const LessonWindow& window)
 {
-    return {window.L7->caption(), window.L8->caption()};
+    return {window.sliderValue1->caption(), window.sliderValue2->caption()};
 }
 } // namespace
 
@@ -181,7 +181,7 @@ void TestToggles::optionControlsRedraw()
     QFETCH(int, renderings);
     LessonWindow window;
     QVERIFY(ShowSettled(window));
-    window.r1->setChecked(true);
+    window.horizontalSweepRadio->setChecked(true);
     window.State.Configuring = configuring;
     const quint64 before = window.renderings();
 
@@ -202,9 +202,9 @@ void TestToggles::sliderMoveKeepsPositionAndRepaints()
     s.bar->setPosition(7);
     QCOMPARE(*s.kept, 7);
     QCOMPARE(window.renderings(), before + 1);
-    if (s.label == window.L7) {
+    if (s.label == window.sliderValue1) {
         labels[0] = QStringLiteral("7");
-    } else if (s.label == window.L8) {
+    } else if (s.label == window.sliderValue2) {
         labels[1] = QStringLiteral("7");
     }
     QCOMPARE(ValueLabels(window), labels);
