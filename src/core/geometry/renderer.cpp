@@ -69,7 +69,7 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
     }
     canvas::Canvas canvas(backBuffer_);
     Result result;
-    result.scene = Darstellungx(canvas, inputs, background_);
+    result.scene = DrawScene(canvas, inputs, background_);
     const std::vector<QRect> device = background_.changedRects();
     std::vector<QRect> paintBox;
     paintBox.reserve(device.size());

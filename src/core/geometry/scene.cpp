@@ -17,7 +17,7 @@ SceneFrame FrameFor(const SceneInputs& inputs)
     return frame;
 }
 
-SceneResult Darstellungx(canvas::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background)
+SceneResult DrawScene(canvas::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background)
 {
     SceneResult result{FrameFor(inputs), {}};
     background.lay(canvas, {result.frame, inputs.layers, inputs.devicePixelRatio});

@@ -44,6 +44,6 @@ SceneFrame FrameFor(const SceneInputs& inputs);
 // The whole scene onto a canvas of the panel's size, starting from the
 // canvas's default state: white background, grids and axes (put in place
 // by the cache), then the figure.
-SceneResult Darstellungx(canvas::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background);
+SceneResult DrawScene(canvas::Canvas& canvas, const SceneInputs& inputs, BackgroundCache& background);
 
 } // namespace geometry

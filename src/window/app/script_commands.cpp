@@ -21,10 +21,8 @@
 
 #include <initializer_list>
 
-namespace config {
-
 namespace {
-using Reader = ScriptReader;
+using Reader = config::ScriptReader;
 using Window = LessonWindow;
 
 struct ScriptCommand {
@@ -197,7 +195,7 @@ const ScriptCommand Commands[] = {
 };
 } // namespace
 
-void RunCommandBlock(LessonWindow& window, ScriptReader& reader)
+void RunCommandBlock(LessonWindow& window, config::ScriptReader& reader)
 {
     const QLatin1String blockEnd("[");
     do {
@@ -210,4 +208,3 @@ void RunCommandBlock(LessonWindow& window, ScriptReader& reader)
     } while (reader.current() != blockEnd);
 }
 
-} // namespace config

@@ -3,8 +3,8 @@
 class LessonWindow;
 
 namespace config {
-
 class ScriptReader;
+}
 
 // Runs a lesson's command block from the reader's position through the line
 // "[" that ends it. Each pass reads one line and compares the current line
@@ -12,6 +12,4 @@ class ScriptReader;
 // case; a number argument becomes the current line, so the names left in
 // that pass and the end test see it. Lines that name no command are skipped.
 // Throws config::ListIndexError when the script ends before the block.
-void RunCommandBlock(LessonWindow& window, ScriptReader& reader);
-
-} // namespace config
+void RunCommandBlock(LessonWindow& window, config::ScriptReader& reader);

@@ -90,7 +90,7 @@ void LessonWindow::resetLesson()
             ShowLessonPanels(*this, mask);
             State.LastTitle = title;
             coordinateTable->setRowCountWithHeading(table::RowCount);
-            config::RunCommandBlock(*this, reader);
+            RunCommandBlock(*this, reader);
             WriteDescription(*this, reader);
         }
     } catch (const std::exception& error) {
