@@ -7,7 +7,7 @@
 // processor time per tick, which other programs' load does not change.
 #include "scene_setup.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/timer.h"

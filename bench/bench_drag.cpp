@@ -10,7 +10,7 @@
 #include "scene_setup.h"
 #include "timing.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 
 #include <QApplication>

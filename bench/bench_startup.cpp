@@ -2,7 +2,7 @@
 // application, the window with all its controls, the lesson script, the
 // first rendering, until the paint box receives its first paint event.
 // Runs on the display it finds (offscreen when there is none).
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 
 #include <QApplication>

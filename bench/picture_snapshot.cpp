@@ -3,7 +3,7 @@
 // window stays open afterwards, to be looked at on a real display.
 #include "scene_setup.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "geometry/point_table.h"
 
 #include <QApplication>

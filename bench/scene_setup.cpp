@@ -1,6 +1,6 @@
 #include "scene_setup.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "geometry/frame.h"
 #include "widgets/align.h"
 #include "widgets/panel.h"

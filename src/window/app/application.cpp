@@ -1,6 +1,6 @@
 #include "app/application.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "widgets/design_size.h"
 #include "widgets/window_frame.h"

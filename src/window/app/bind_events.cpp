@@ -1,6 +1,6 @@
 // Which handler each control's events run, as the window's layout binds
 // them. Controls not named here react to nothing.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "app/slider_family.h"
 #include "widgets/controls.h"

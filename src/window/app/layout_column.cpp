@@ -2,7 +2,7 @@
 // hidden by the lesson script; the description P30 fills the rest.
 #include "app/layout_helpers.h"
 #include "app/slider_family.h"
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "widgets/controls.h"
 #include "widgets/list_box.h"

@@ -1,7 +1,7 @@
 // The frame of the window: the panels that divide it, the top bar and the
 // drawing area with the coordinate table panel.
 #include "app/layout_helpers.h"
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"

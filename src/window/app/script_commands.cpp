@@ -4,7 +4,7 @@
 #include "app/script_commands.h"
 
 #include "app/slider_family.h"
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "config/script_reader.h"
 #include "widgets/align.h"
 #include "widgets/controls.h"

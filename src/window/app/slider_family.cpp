@@ -1,6 +1,6 @@
 #include "app/slider_family.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "config/script_reader.h"
 #include "widgets/controls.h"
 #include "widgets/track_bar.h"

@@ -4,7 +4,7 @@
 // with random texts, the table shown and hidden, and resizes. After every
 // event the lesson's invariants must hold. Settings: PUNKT_STORM_EVENTS
 // (how many events) and PUNKT_STORM_SEED (which storm).
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "geometry/point_table.h"
 #include "widgets/paint_box.h"

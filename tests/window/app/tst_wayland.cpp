@@ -2,7 +2,7 @@
 // headless weston). The compositor decides the sizes here and ends the
 // connection, and with it this test, of a client that takes a size against
 // the state it was granted.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "widgets/panel.h"
 #include "widgets/timer.h"

@@ -1,4 +1,4 @@
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"

@@ -1,6 +1,6 @@
 // The button D1 draws a guide grid over the picture on the screen, which
 // stays there until the next rendering replaces the whole picture.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "interaction/guide_grid.h"
 #include "canvas/canvas.h"

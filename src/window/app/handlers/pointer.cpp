@@ -1,7 +1,7 @@
 // Editing the points with the mouse on the drawing area. Mouse positions are
 // paint-box pixels; the table holds them with the shift of the last
 // rendering taken off x.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "interaction/hit_test.h"
 #include "interaction/point_edits.h"

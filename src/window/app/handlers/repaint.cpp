@@ -1,6 +1,6 @@
 // The repaint: the whole scene rendered into the back buffer, then shown in
 // one piece by the paint box.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"

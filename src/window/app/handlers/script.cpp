@@ -1,6 +1,6 @@
 // Reading the lesson script: the titles once at start, and the frame reset
 // with the configuration of the control column on every resize of the drawing panel.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "app/error_report.h"
 #include "app/script_commands.h"

@@ -1,6 +1,6 @@
 // The animation of the centre S. The timer ticks exactly while SimulationOn is
 // set: only the start gives it a delay, and every stop sets the delay to 0.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "interaction/sweep.h"
 #include "widgets/paint_box.h"

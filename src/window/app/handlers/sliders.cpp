@@ -1,7 +1,7 @@
 // The sliders of the control column and the spin buttons beside them. The
 // scene reads no slider, so a change only repaints the same figure. Each
 // handler forwards to the shared steps with its row of the slider family.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "app/slider_family.h"
 #include "widgets/controls.h"

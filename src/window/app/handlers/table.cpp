@@ -1,7 +1,7 @@
 // The coordinate table under the drawing area. The texts come from the pure
 // functions of table/coordinate_table; the handlers only move them between
 // the grid and the shared state.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "geometry/scene.h"
 #include "widgets/panel.h"

@@ -1,5 +1,5 @@
 // The tool buttons of the top bar and the option controls that redraw.
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include <QCheckBox>
 

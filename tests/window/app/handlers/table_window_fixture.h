@@ -2,7 +2,7 @@
 // and keys on it, for the tests of the table in the real window.
 #pragma once
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"

@@ -1,6 +1,6 @@
 #include "script_probe.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "widgets/align.h"
 #include "widgets/controls.h"
 #include "widgets/panel.h"

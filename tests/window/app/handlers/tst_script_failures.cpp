@@ -1,7 +1,7 @@
 #include "script_probe.h"
 
 #include "app/error_report.h"
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "config/lesson_script.h"
 
 #include <QTest>

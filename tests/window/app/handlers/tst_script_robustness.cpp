@@ -5,7 +5,7 @@
 // through the one error report. Setting: PUNKT_RANDOM_SCRIPTS (how many).
 #include "script_probe.h"
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 #include "config/lesson_script.h"
 #include "widgets/panel.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include <QCoreApplication>
 #include <QPoint>

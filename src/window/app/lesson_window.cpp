@@ -1,4 +1,4 @@
-#include "app/tfinter.h"
+#include "app/lesson_window.h"
 
 #include "app/error_report.h"
 #include "app/layout_helpers.h"
