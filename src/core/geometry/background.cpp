@@ -12,7 +12,7 @@ void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec)
     canvas.setPenColour(canvas::colour::Black);
     canvas.setPenStyle(canvas::PenStyle::Solid);
     // The outline of this rectangle falls just outside the panel.
-    canvas.rectangle(-1, -1, spec.frame.panelWidth + 1, spec.frame.panelHeight + 1);
+    canvas.rectangle(-1, -1, spec.frame.sizes.panelWidth + 1, spec.frame.sizes.panelHeight + 1);
     canvas.setFont(canvas::CanvasFont{});
     if (spec.layers.coarseGrid) {
         DrawCoarseGrid(canvas, spec.frame);

@@ -13,15 +13,15 @@ constexpr int32_t FineStep = 10;
 
 void Columns(canvas::Canvas& canvas, const SceneFrame& frame, int32_t step)
 {
-    for (const int32_t x : GridLines(GridPhase(frame.Origin), step, frame.paintWidth)) {
-        DrawLine(canvas, {x, 1}, {x, frame.paintHeight});
+    for (const int32_t x : GridLines(GridPhase(frame.Origin), step, frame.sizes.paintWidth)) {
+        DrawLine(canvas, {x, 1}, {x, frame.sizes.paintHeight});
     }
 }
 
 void Rows(canvas::Canvas& canvas, const SceneFrame& frame, int32_t step)
 {
-    for (const int32_t y : GridLines(GridPhase(frame.Origin), step, frame.paintHeight)) {
-        DrawLine(canvas, {1, y}, {frame.paintWidth, y});
+    for (const int32_t y : GridLines(GridPhase(frame.Origin), step, frame.sizes.paintHeight)) {
+        DrawLine(canvas, {1, y}, {frame.sizes.paintWidth, y});
     }
 }
 
@@ -57,8 +57,8 @@ void DrawFineGrid(canvas::Canvas& canvas, const SceneFrame& frame)
 
 void DrawAxes(canvas::Canvas& canvas, const SceneFrame& frame)
 {
-    const int32_t width = frame.paintWidth;
-    const int32_t height = frame.paintHeight;
+    const int32_t width = frame.sizes.paintWidth;
+    const int32_t height = frame.sizes.paintHeight;
     canvas.setPenColour(canvas::colour::Black);
     DrawArrow(canvas, {10, frame.Origin}, {width - 20, frame.Origin});
     canvas.textOut(width - 30, frame.Origin - 25, QStringLiteral("x"));
@@ -70,7 +70,7 @@ void DrawAxes(canvas::Canvas& canvas, const SceneFrame& frame)
 
 void DrawTicks(canvas::Canvas& canvas, const SceneFrame& frame)
 {
-    const auto ticks = AxisTicks(frame.panelWidth, frame.panelHeight, frame.Origin, frame.AxisX);
+    const auto ticks = AxisTicks(frame.sizes.panelWidth, frame.sizes.panelHeight, frame.Origin, frame.AxisX);
     for (const Tick& tick : ticks) {
         if (tick.number > 0) {
             DrawNumber(canvas, At(tick.textAt), tick.number);

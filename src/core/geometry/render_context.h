@@ -11,14 +11,20 @@ class Canvas;
 
 namespace geometry {
 
+// The sizes a rendering works with, in paint-box pixels.
+struct SceneSizes {
+    int32_t panelWidth = 0;  // the drawing panel (P12), which the picture covers
+    int32_t panelHeight = 0;
+    int32_t paintWidth = 0;  // the paint box (PaintBox1) in it, where grids and axes end
+    int32_t paintHeight = 0;
+    friend bool operator==(const SceneSizes&, const SceneSizes&) = default;
+};
+
 // The sizes and the frame of one rendering, in paint-box pixels.
 struct SceneFrame {
-    int32_t panelWidth = 0;  // size of P12
-    int32_t panelHeight = 0;
-    int32_t paintWidth = 0;  // size of PaintBox1
-    int32_t paintHeight = 0;
-    int32_t Origin = 0;      // stored pixel of world 0 on both axes
-    int32_t AxisX = 0;       // paint-box column of the y axis: Origin + ShiftX
+    SceneSizes sizes;
+    int32_t Origin = 0; // stored pixel of world 0 on both axes
+    int32_t AxisX = 0;  // paint-box column of the y axis: Origin + ShiftX
 
     // Paint-box pixels minus stored pixels along x.
     int32_t ShiftX() const { return AxisX - Origin; }

@@ -62,7 +62,7 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
 {
     ++renderings_;
     const double ratio = inputs.devicePixelRatio;
-    const QSize size = DeviceSize(inputs.panelWidth, inputs.panelHeight, ratio);
+    const QSize size = DeviceSize(inputs.sizes.panelWidth, inputs.sizes.panelHeight, ratio);
     if (backBuffer_.size() != size || backBuffer_.devicePixelRatio() != ratio) {
         backBuffer_ = QImage(size, QImage::Format_RGB32);
         backBuffer_.setDevicePixelRatio(ratio);
@@ -74,7 +74,7 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
     std::vector<QRect> paintBox;
     paintBox.reserve(device.size());
     for (const QRect& rect : device) {
-        paintBox.push_back(PaintBoxArea(rect, ratio, {inputs.panelWidth, inputs.panelHeight}));
+        paintBox.push_back(PaintBoxArea(rect, ratio, {inputs.sizes.panelWidth, inputs.sizes.panelHeight}));
     }
     result.changed = RegionOf(paintBox, TilesFitPaintBoxPixels(ratio));
     return result;

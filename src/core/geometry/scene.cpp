@@ -8,12 +8,9 @@ namespace geometry {
 SceneFrame FrameFor(const SceneInputs& inputs)
 {
     SceneFrame frame;
-    frame.panelWidth = inputs.panelWidth;
-    frame.panelHeight = inputs.panelHeight;
-    frame.paintWidth = inputs.paintWidth;
-    frame.paintHeight = inputs.paintHeight;
+    frame.sizes = inputs.sizes;
     frame.Origin = OriginFor(inputs.scaleFactor);
-    frame.AxisX = frame.Origin + ShiftFor(inputs.panelWidth, frame.Origin);
+    frame.AxisX = frame.Origin + ShiftFor(inputs.sizes.panelWidth, frame.Origin);
     return frame;
 }
 

@@ -14,10 +14,7 @@ namespace geometry {
 // What a rendering of the scene reads: sizes in paint-box pixels, the scale
 // of the frame, the shown layers and options, the point table.
 struct SceneInputs {
-    int32_t panelWidth = 0;  // size of P12
-    int32_t panelHeight = 0;
-    int32_t paintWidth = 0;  // size of PaintBox1
-    int32_t paintHeight = 0;
+    SceneSizes sizes;
     double scaleFactor = 0.0; // smaller paint-box side over 400
     // Device pixels per paint-box pixel of the screen that shows the
     // picture: above 1 where the screen scales. Everything else stays in

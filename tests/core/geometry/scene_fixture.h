@@ -13,8 +13,7 @@ inline geometry::SceneInputs Scene(const QList<geometry::StoredPoint>& points, b
                                    bool secondReflection, bool showTranslation, double ratio = 1.0)
 {
     geometry::SceneInputs inputs;
-    inputs.panelWidth = inputs.paintWidth = 826;
-    inputs.panelHeight = inputs.paintHeight = 672;
+    inputs.sizes = {826, 672, 826, 672};
     inputs.scaleFactor = geometry::ScaleFactorFor(826, 672);
     inputs.devicePixelRatio = ratio;
     geometry::ResetPointTable(inputs.table, inputs.pointCount, inputs.scaleFactor);

@@ -24,7 +24,7 @@ QImage Background(const Frame& frame, BackgroundLayers layers)
     QImage image(frame.panel, QImage::Format_RGB32);
     image.fill(colour::Red); // every pixel must be painted over
     canvas::Canvas canvas(image);
-    const SceneFrame sizes{frame.panel.width(), frame.panel.height(), frame.panel.width(), frame.paintHeight,
+    const SceneFrame sizes{{frame.panel.width(), frame.panel.height(), frame.panel.width(), frame.paintHeight},
                            frame.origin, frame.axisX};
     DrawBackground(canvas, {sizes, layers});
     return image;

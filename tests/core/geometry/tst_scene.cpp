@@ -179,7 +179,7 @@ void TestScene::cachedBackgroundGivesTheSamePicture_data()
     });
     QTest::addRow("a smaller drawing area") << Before([](geometry::Renderer& renderer) {
         geometry::SceneInputs inputs = Scene(Loop, true, true, true);
-        inputs.panelWidth = inputs.paintWidth = 600;
+        inputs.sizes.panelWidth = inputs.sizes.paintWidth = 600;
         renderer.render(inputs);
     });
 }
@@ -201,7 +201,7 @@ void TestScene::cachedBackgroundGivesTheSamePicture()
 void TestScene::backBufferCoversThePanel()
 {
     geometry::SceneInputs inputs = Scene({PointA}, true, true, true);
-    inputs.paintHeight = 554;
+    inputs.sizes.paintHeight = 554;
     geometry::Renderer renderer;
     const geometry::Renderer::Result result = renderer.render(inputs);
     QCOMPARE(renderer.backBuffer().size(), QSize(826, 672));
@@ -274,7 +274,7 @@ void TestScene::changedAreaHoldsEveryChangedPixel()
 void TestScene::emptyImageTakesNoHarm()
 {
     geometry::SceneInputs nothing = Scene({}, true, true, true);
-    nothing.panelWidth = nothing.panelHeight = nothing.paintWidth = nothing.paintHeight = 0;
+    nothing.sizes = {};
     nothing.scaleFactor = 0.0;
     nothing.layers = {true, true, true};
     geometry::Renderer renderer;

@@ -12,10 +12,8 @@ namespace {
 geometry::SceneInputs SceneNow(const LessonWindow& w)
 {
     geometry::SceneInputs inputs;
-    inputs.panelWidth = w.drawingPanel->width();
-    inputs.panelHeight = w.drawingPanel->height();
-    inputs.paintWidth = w.drawingArea->width();
-    inputs.paintHeight = w.drawingArea->height();
+    inputs.sizes = {w.drawingPanel->width(), w.drawingPanel->height(), w.drawingArea->width(),
+                    w.drawingArea->height()};
     inputs.scaleFactor = w.State.ScaleFactor;
     inputs.devicePixelRatio = w.drawingArea->devicePixelRatioF();
     inputs.layers = {w.State.GridOn, w.State.FineGridOn, w.State.AxesOn};
