@@ -1,8 +1,5 @@
 #include "widgets/align.h"
 
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-
 #include <QVariant>
 #include <QWidget>
 
@@ -81,10 +78,8 @@ void SetBounds(QWidget* widget, const QRect& bounds)
         return;
     }
     RealignChildren(widget);
-    if (auto* panel = qobject_cast<Panel*>(widget)) {
-        emit panel->resized();
-    } else if (auto* box = qobject_cast<PaintBox*>(widget)) {
-        emit box->resized();
+    if (auto* reporter = dynamic_cast<ReportsResize*>(widget)) {
+        reporter->reportResize();
     }
 }
 

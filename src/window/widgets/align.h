@@ -24,6 +24,17 @@ struct AlignSlot {
 // Right slot its width. Hidden and unaligned items are left as they are.
 void ArrangeAligned(const QRect& client, std::vector<AlignSlot>& items);
 
+// A widget that tells its own listeners when the layout gives it a new size,
+// as the old toolkit's OnResize did: Panel and PaintBox.
+class ReportsResize {
+public:
+    // Called after the widget's own aligned children were laid out anew.
+    virtual void reportResize() = 0;
+
+protected:
+    ~ReportsResize() = default;
+};
+
 void SetAlign(QWidget* widget, Align align);
 Align AlignOf(const QWidget* widget);
 
@@ -32,7 +43,8 @@ Align AlignOf(const QWidget* widget);
 bool IsShown(const QWidget* widget);
 
 // Moves and sizes a widget (parent pixels). When the size changes, its own
-// aligned children are laid out again and a Panel reports `resized`.
+// aligned children are laid out again, and then a widget that reports its
+// resizes does so.
 void SetBounds(QWidget* widget, const QRect& bounds);
 
 // Lays out the aligned children of `parent` again, recursively.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/align.h"
+
 #include <QImage>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ namespace widgets {
 // the paint event only copies that image, top-left at (0, 0). Mouse events
 // are reported in paint-box pixels; while a button is held the box keeps
 // receiving the pointer, also outside its bounds.
-class PaintBox : public QWidget {
+class PaintBox : public QWidget, public ReportsResize {
     Q_OBJECT
 
 public:
@@ -17,6 +19,8 @@ public:
 
     // The image to show; it must outlive the paint box or be reset.
     void setImage(const QImage* image);
+
+    void reportResize() override { emit resized(); }
 
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);

@@ -11,7 +11,7 @@ namespace widgets {
 // A flat panel: a coloured area with an optional caption that lays out its
 // aligned children (see align.h) whenever its size changes or one of them is
 // shown or hidden.
-class Panel : public QWidget {
+class Panel : public QWidget, public ReportsResize {
     Q_OBJECT
 
 public:
@@ -25,6 +25,8 @@ public:
 
     // Left-justified instead of centred.
     void setCaptionLeft(bool left);
+
+    void reportResize() override { emit resized(); }
 
 signals:
     // OnResize of the old toolkit: the size changed; the children are already
