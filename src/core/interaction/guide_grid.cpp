@@ -1,5 +1,7 @@
 #include "interaction/guide_grid.h"
 
+#include "canvas/canvas.h"
+
 namespace interaction {
 
 std::vector<QLine> GuideGridLines(int width, int height)
@@ -12,6 +14,18 @@ std::vector<QLine> GuideGridLines(int width, int height)
         lines.emplace_back(1, y, width, y);
     }
     return lines;
+}
+
+void DrawGuideGrid(canvas::Canvas& canvas, int width, int height)
+{
+    canvas.setBackgroundMode(canvas::BackgroundMode::Transparent);
+    canvas.setPenColour(canvas::colour::Silver);
+    canvas.setPenStyle(canvas::PenStyle::Dotted);
+    for (const QLine& line : GuideGridLines(width, height)) {
+        canvas.line(line.x1(), line.y1(), line.x2(), line.y2());
+    }
+    canvas.setPenStyle(canvas::PenStyle::Solid);
+    canvas.setPenColour(canvas::colour::Black);
 }
 
 } // namespace interaction

@@ -4,6 +4,10 @@
 
 #include <vector>
 
+namespace canvas {
+class Canvas;
+}
+
 // The guide grid of the button D1: dotted lines every 50 paint-box pixels,
 // laid over whatever the paint box shows.
 namespace interaction {
@@ -17,5 +21,10 @@ constexpr int GuideSpacing = 50;
 // do not pass the width (height). Paint-box pixels, not shifted with the
 // frame.
 std::vector<QLine> GuideGridLines(int width, int height);
+
+// Draws those lines over what the canvas holds, silver and dotted, with the
+// gaps left as they were (the background mode stays transparent). Leaves
+// the pen solid and black.
+void DrawGuideGrid(canvas::Canvas& canvas, int width, int height);
 
 } // namespace interaction

@@ -74,10 +74,8 @@ int RunApplication(int argc, char** argv)
     UseLightStyle(application);
 
     LessonWindow window;
-    FInter = &window;
     CentreOnScreen(window);
     window.show();
     const int result = QApplication::exec();
-    FInter = nullptr;
     return result;
 }

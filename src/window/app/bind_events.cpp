@@ -3,6 +3,7 @@
 #include "app/lesson_window.h"
 
 #include "app/slider_family.h"
+#include "table/cell_look.h"
 #include "widgets/controls.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
@@ -14,20 +15,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
 
 namespace {
-// Both arrows of a spin button run one handler, which asks the button which
-// part is held.
-void BindSpin(widgets::SpinButton* spin, LessonWindow* window, void (LessonWindow::*handler)())
-{
-    QObject::connect(spin, &widgets::SpinButton::topClick, window, handler);
-    QObject::connect(spin, &widgets::SpinButton::bottomClick, window, handler);
-}
-
 // A check box's click event follows its tick, whether the user or the
 // program changed it.
 void BindCheck(QCheckBox* box, LessonWindow* window, void (LessonWindow::*handler)())
@@ -66,9 +58,9 @@ void LessonWindow::bindEvents()
 
     // The coordinate table: a click or a move of the current cell reads it back.
     connect(coordinateTable, &widgets::StringGrid::clicked, this, &LessonWindow::readTableBack);
-    // Each data cell is drawn by the program over the grid's standard drawing.
-    coordinateTable->setDrawCell([this](QPainter& painter, int col, int row, const QRect& rect) {
-        drawTableCell(painter, col, row, rect);
+    // Each data cell is drawn in the table's own look over the grid's standard drawing.
+    coordinateTable->setDrawCell([grid = coordinateTable](QPainter& painter, int col, int row, const QRect& rect) {
+        table::DrawDataCell(painter, rect, grid->font(), col, grid->cell(col, row));
     });
     // "Tabelle anzeigen" shows and hides the table panel.
     BindCheck(showTableCheck, this, &LessonWindow::showOrHideTable);
@@ -80,10 +72,10 @@ void LessonWindow::bindEvents()
 
 void LessonWindow::bindOptionEvents()
 {
-    // "Spiegellinien" repaints, also while the script ticks it.
-    BindCheck(mirrorLinesCheck, this, &LessonWindow::CB1Click);
-    // The other option boxes repaint the figure they change.
-    for (QCheckBox* box : {secondReflectionCheck, translationCheck, optionCheck4, optionCheck5, optionCheck6}) {
+    // The option boxes repaint the figure they change, also while the script
+    // ticks them: the script's tick of "Spiegellinien" shows at once.
+    for (QCheckBox* box :
+         {mirrorLinesCheck, secondReflectionCheck, translationCheck, optionCheck4, optionCheck5, optionCheck6}) {
         BindCheck(box, this, &LessonWindow::redrawScene);
     }
     // A radio button's click event comes when it becomes the selected one;
@@ -95,14 +87,15 @@ void LessonWindow::bindOptionEvents()
             }
         });
     }
-    // Each slider reports its moves, and its spin button steps it by one.
+    // Each slider reports its moves, and both arrows of its spin button step
+    // it by one; the handler asks the spin button which part is held.
     for (const SliderMembers& row : SliderFamily()) {
-        connect(this->*row.slider, &widgets::TrackBar::changed, this, row.changed);
-        BindSpin(this->*row.spin, this, row.stepped);
+        const auto keep = [this, slider = row.id] { keepSliderPosition(slider); };
+        const auto step = [this, slider = row.id] { stepSlider(slider); };
+        connect(this->*row.slider, &widgets::TrackBar::changed, this, keep);
+        connect(this->*row.spin, &widgets::SpinButton::topClick, this, step);
+        connect(this->*row.spin, &widgets::SpinButton::bottomClick, this, step);
     }
-    // The edits of other lessons carry nothing here.
-    connect(edit1, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
-    connect(edit2, &QLineEdit::textChanged, this, &LessonWindow::E1Change);
     // The guide grid over the picture on the screen.
     connect(guideGridButton, &QPushButton::clicked, this, &LessonWindow::drawGuideGrid);
 }

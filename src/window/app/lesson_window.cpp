@@ -16,8 +16,6 @@
 
 #include <exception>
 
-LessonWindow* FInter = nullptr;
-
 LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
@@ -33,8 +31,9 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createColumn();
     scriptListBox->addItems(script);
     layout::ApplyTabOrder(this);
-    // Lay the window out now: the frame computed in configureFromScript reads the real
-    // sizes of the drawing area, and Qt would otherwise wait for the show.
+    // Lay the window out now: the frame computed in configureFromScript reads
+    // the real sizes of the drawing area, and Qt would otherwise wait for the
+    // show.
     widgets::RealignChildren(this);
 
     bindEvents();
@@ -48,12 +47,9 @@ LessonWindow::~LessonWindow()
 
 void LessonWindow::configureFromScript()
 {
-    // The back buffer lives in SceneRenderer, with the window.
     TitleList = std::make_unique<config::StringList>();
     TitleList->setSorted(true);
     State.Configuring = true;
-    // LB2 and P17 need no double buffering of their own: every Qt widget
-    // paints through a back buffer.
     State.LastTitle.clear();
     QStringList lines;
     for (int i = 0; i < scriptListBox->count(); ++i) {

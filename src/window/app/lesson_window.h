@@ -42,32 +42,31 @@ class Timer;
 class TrackBar;
 } // namespace widgets
 
-namespace geometry {
-struct SceneResult;
-}
-
-// The one window of the lesson. Controls carry the short names of the
-// window's layout (kind and number: panels P.., sliders TB.., check boxes
-// CB.., labels L.., buttons D..), also as their objectName. Every handler is
-// a method of this class, defined in a *_handlers.cpp file in the folder of
-// its subsystem (lifecycle and layout in app/).
+// The one window of the lesson (TFInter in the lesson's vocabulary). Each
+// control keeps the lesson's short name as its objectName (P12, CB1, SG1 ...),
+// given after it below; docs/architecture.md maps every name. Every method of
+// this class lives in app/: construction and lifecycle in lesson_window.cpp,
+// layout in layout_*.cpp, bindings in bind_events.cpp, and the handlers in
+// app/handlers/, one file per subject.
 class LessonWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // The window configures itself from `script`, the items of the hidden list box ListBox1.
+    // The window configures itself from `script`, the items of its hidden
+    // script list box.
     explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
     ~LessonWindow() override;
 
     static constexpr int DesignWidth = 1001;
     static constexpr int DesignHeight = 701;
 
-    // --- Window fields
-    geometry::Renderer SceneRenderer;                   // the back buffer and its background cache
+    // --- The window's own state
+    geometry::Renderer SceneRenderer;                // the back buffer and its background cache
     std::unique_ptr<config::StringList> TitleList;   // lesson titles, sorted
-    int TitleIndex = 0;                                // current title in TitleList
+    int TitleIndex = 0;                              // current title in TitleList
     std::unique_ptr<config::StringList> ScriptLines; // working copy of the script
-    int HelpContext = 101;                             // help topic of the window
+    // The help topic the script names (#H); no help file exists, so nothing opens it.
+    int HelpContext = 101;
     SharedState State;
 
     // The scene as last rendered, the size of the drawing panel.
@@ -77,170 +76,154 @@ public:
     quint64 renderings() const { return SceneRenderer.renderings(); }
 
     // --- Frame panels
-    widgets::Panel* outerPanel = nullptr;  // fills the window
-    widgets::Panel* innerPanel = nullptr;  // fills outerPanel
-    widgets::Panel* titleBar = nullptr; // top bar with the lesson title
-    widgets::Panel* bottomStrip = nullptr; // white strip at the bottom
-    widgets::Panel* controlColumn = nullptr; // control column
-    widgets::Panel* drawingPanel = nullptr; // drawing area; its resize runs resetLesson
+    widgets::Panel* outerPanel = nullptr;    // P5
+    widgets::Panel* innerPanel = nullptr;    // P7
+    widgets::Panel* titleBar = nullptr;      // P14, with the lesson's title
+    widgets::Panel* bottomStrip = nullptr;   // P11
+    widgets::Panel* controlColumn = nullptr; // P17
+    widgets::Panel* drawingPanel = nullptr;  // P12; a new size resets the lesson
 
-    // --- Top bar
-    widgets::Panel* bodyPanel = nullptr;       // "  Körper" with bodyChoice, never shown here
-    QComboBox* bodyChoice = nullptr;            // bodies of another lesson; a change repaints
-    widgets::Panel* lineTypePanel = nullptr;       // " Typ" with lineTypeChoice, never shown here
-    QComboBox* lineTypeChoice = nullptr;            // line pairs of another lesson; a change repaints
-    QListWidget* scriptListBox = nullptr;     // hidden; its items are the lesson script
-    QLabel* hiddenPicture = nullptr;                // hidden, empty picture
-    QToolButton* axesButton = nullptr; // switches the axes
-    QToolButton* fineGridButton = nullptr;          // switches the fine grid
-    QToolButton* coarseGridButton = nullptr;          // switches the coarse grid
-    QToolButton* secondAxesButton = nullptr;          // switches the axes; in view only when the window is wider
+    // --- Title bar
+    widgets::Panel* bodyPanel = nullptr;      // P9 "  Körper", never shown here
+    QComboBox* bodyChoice = nullptr;          // Co2
+    widgets::Panel* lineTypePanel = nullptr;  // P1 " Typ", never shown here
+    QComboBox* lineTypeChoice = nullptr;      // Co3
+    QListWidget* scriptListBox = nullptr;     // ListBox1, hidden: its items are the lesson script
+    QLabel* hiddenPicture = nullptr;          // I5
+    QToolButton* axesButton = nullptr;        // SpeedButton1
+    QToolButton* fineGridButton = nullptr;    // S16
+    QToolButton* coarseGridButton = nullptr;  // S10
+    QToolButton* secondAxesButton = nullptr;  // S14, in view only when the window is wider
 
     // --- Drawing area
-    widgets::PaintBox* drawingArea = nullptr; // shows the back buffer; the mouse edits the points here
-    widgets::Panel* tablePanel = nullptr;          // coordinate table panel, shown by showTableCheck
-    widgets::StringGrid* coordinateTable = nullptr;     // the coordinate table
-    widgets::Label* tableHint = nullptr;          // "In farbige Zellen können ..."
-    QPushButton* copyTableButton = nullptr;               // "Tabelle kopieren"
-    widgets::Timer* animationTimer = nullptr;       // the animation's ticks; interval 0 = stopped
+    widgets::PaintBox* drawingArea = nullptr;       // PaintBox1: shows the back buffer, takes the mouse
+    widgets::Panel* tablePanel = nullptr;           // P18
+    widgets::StringGrid* coordinateTable = nullptr; // SG1
+    widgets::Label* tableHint = nullptr;            // L20
+    QPushButton* copyTableButton = nullptr;         // D3 "Tabelle kopieren"
+    widgets::Timer* animationTimer = nullptr;       // Timer1; interval 0 = stopped
 
-    // --- Control column, from the top. The slider rows
-    // are walked through the table in app/slider_family.h.
-    widgets::Panel* columnSpacer = nullptr;      // spacer
-    widgets::Panel* sliderPanel1 = nullptr;      // slider 1
-    widgets::Label* sliderCaption1 = nullptr;       // caption of slider1
-    widgets::Label* sliderValue1 = nullptr;       // position of slider1
-    widgets::TrackBar* slider1 = nullptr;   // slider 1
-    widgets::SpinButton* sliderSpinButton1 = nullptr; // steps slider1
-    widgets::Panel* sliderPanel2 = nullptr;      // slider 2
-    widgets::Label* sliderCaption2 = nullptr;       // caption of slider2
-    widgets::Label* sliderValue2 = nullptr;       // position of slider2
-    widgets::TrackBar* slider2 = nullptr;   // slider 2
-    widgets::SpinButton* sliderSpinButton2 = nullptr; // steps slider2
-    widgets::Panel* sliderPanel3 = nullptr;      // slider 3
-    widgets::Label* sliderCaption3 = nullptr;       // caption of slider3
-    widgets::Label* sliderValue3 = nullptr;      // position of slider3
-    widgets::TrackBar* slider3 = nullptr;   // slider 3
-    widgets::SpinButton* sliderSpinButton3 = nullptr; // steps slider3
-    widgets::Panel* sliderGroupPanel = nullptr;      // slider group of four rows
-    widgets::Label* sliderCaption4 = nullptr;      // caption of slider4
-    widgets::Label* sliderValue4 = nullptr;      // position of slider4
-    widgets::TrackBar* slider4 = nullptr;   // group slider 1
-    widgets::SpinButton* sliderSpinButton4 = nullptr; // steps slider4
-    widgets::Label* sliderCaption6 = nullptr;      // caption of slider6
-    widgets::Label* sliderValue6 = nullptr;      // position of slider6
-    widgets::TrackBar* slider6 = nullptr;   // group slider 2
-    widgets::SpinButton* sliderSpinButton6 = nullptr; // steps slider6
-    widgets::Label* sliderCaption7 = nullptr;      // caption of slider7
-    widgets::Label* sliderValue7 = nullptr;      // position of slider7
-    widgets::TrackBar* slider7 = nullptr;   // group slider 3
-    widgets::SpinButton* sliderSpinButton7 = nullptr; // steps slider7
-    widgets::Label* sliderCaption8 = nullptr;     // caption of slider8
-    widgets::Label* sliderValue8 = nullptr;     // position of slider8, in degrees
-    widgets::TrackBar* slider8 = nullptr;   // group slider 4
-    widgets::SpinButton* sliderSpinButton8 = nullptr; // steps slider8
-    widgets::Panel* editPanel = nullptr;      // input fields of other lessons
-    widgets::Label* editCaption1 = nullptr;       // caption of edit1
-    widgets::Label* editCaption2 = nullptr;       // caption of edit2
-    widgets::Label* editCaption3 = nullptr;      // caption of edit3
-    widgets::Label* editCaption4 = nullptr;      // caption of edit4
-    widgets::Edit* edit1 = nullptr;        // typed letters become capitals
-    widgets::Edit* edit2 = nullptr;
-    widgets::Edit* edit3 = nullptr;
-    widgets::Edit* edit4 = nullptr;
-    widgets::Panel* tableSwitchPanel = nullptr;      // table switch
-    QCheckBox* showTableCheck = nullptr;            // "Tabelle anzeigen"
-    widgets::Panel* guideGridPanel = nullptr;      // button guideGridButton
-    QPushButton* guideGridButton = nullptr;           // "Darstellung": the guide grid over the picture
-    widgets::Panel* simulationPanel = nullptr;      // simulation
-    widgets::SpinEdit* delayEdit = nullptr;   // delay between steps, milliseconds
-    widgets::SpinEdit* stepWidthEdit = nullptr;   // step width, pixels
-    widgets::Label* simulationCaption = nullptr;       // "Verzögerung    Schrittweite"
-    QPushButton* simulationButton = nullptr;           // "Simulation" / "Stopp"
-    widgets::Panel* radioPanel = nullptr;      // radio buttons
-    QRadioButton* horizontalSweepRadio = nullptr;          // "waagerecht": S sweeps horizontally
-    QRadioButton* verticalSweepRadio = nullptr;          // "senkrecht": S sweeps vertically
-    QRadioButton* radio3 = nullptr;          // radio3 to radio7: other lessons' choices, out of view
-    QRadioButton* radio4 = nullptr;
-    QRadioButton* radio5 = nullptr;
-    QRadioButton* radio6 = nullptr;
-    QRadioButton* radio7 = nullptr;          // "kepler-galileisch"
-    widgets::Panel* optionPanel = nullptr;      // check boxes
-    QCheckBox* mirrorLinesCheck = nullptr;            // "Spiegellinien": mirror lines
-    QCheckBox* secondReflectionCheck = nullptr;            // "2.Punktspiegelung": the second reflection in T
-    QCheckBox* translationCheck = nullptr;            // "Verschiebung zeigen": the translation arrows
-    QCheckBox* optionCheck4 = nullptr;            // optionCheck4 to optionCheck6: other lessons' options, out of view
-    QCheckBox* optionCheck5 = nullptr;
-    QCheckBox* optionCheck6 = nullptr;
-    widgets::Panel* resultsPanel = nullptr;      // results list
-    widgets::Panel* resultsHeading = nullptr;      // "Ergebnisse"
-    widgets::Panel* resultsLeftMargin = nullptr;      // left margin
-    widgets::Panel* resultsRightMargin = nullptr;      // right margin
-    widgets::ListBox* resultsList = nullptr;    // results of other lessons
-    widgets::Panel* descriptionPanel = nullptr;      // description
-    widgets::Panel* descriptionHeading = nullptr;      // "Beschreibung"
-    widgets::Panel* descriptionLeftMargin = nullptr;      // left margin
-    widgets::Panel* descriptionRightMargin = nullptr; // the unnamed right margin of descriptionPanel
-    QPlainTextEdit* descriptionText = nullptr;        // the description lines of the script
+    // --- Control column, from the top. The slider rows are walked through
+    // the table in app/slider_family.h.
+    widgets::Panel* columnSpacer = nullptr;           // P22
+    widgets::Panel* sliderPanel1 = nullptr;           // P23
+    widgets::Label* sliderCaption1 = nullptr;         // L2
+    widgets::Label* sliderValue1 = nullptr;           // L7
+    widgets::TrackBar* slider1 = nullptr;             // TB1
+    widgets::SpinButton* sliderSpinButton1 = nullptr; // s13
+    widgets::Panel* sliderPanel2 = nullptr;           // P24
+    widgets::Label* sliderCaption2 = nullptr;         // L3
+    widgets::Label* sliderValue2 = nullptr;           // L8
+    widgets::TrackBar* slider2 = nullptr;             // TB2
+    widgets::SpinButton* sliderSpinButton2 = nullptr; // s15
+    widgets::Panel* sliderPanel3 = nullptr;           // P21
+    widgets::Label* sliderCaption3 = nullptr;         // L9
+    widgets::Label* sliderValue3 = nullptr;           // L10
+    widgets::TrackBar* slider3 = nullptr;             // TB3
+    widgets::SpinButton* sliderSpinButton3 = nullptr; // Rx3
+    widgets::Panel* sliderGroupPanel = nullptr;       // P20, four rows
+    widgets::Label* sliderCaption4 = nullptr;         // L11
+    widgets::Label* sliderValue4 = nullptr;           // L12
+    widgets::TrackBar* slider4 = nullptr;             // TB4
+    widgets::SpinButton* sliderSpinButton4 = nullptr; // Rx4
+    widgets::Label* sliderCaption6 = nullptr;         // L14
+    widgets::Label* sliderValue6 = nullptr;           // L15
+    widgets::TrackBar* slider6 = nullptr;             // TB6
+    widgets::SpinButton* sliderSpinButton6 = nullptr; // Rx5
+    widgets::Label* sliderCaption7 = nullptr;         // L17
+    widgets::Label* sliderValue7 = nullptr;           // L18
+    widgets::TrackBar* slider7 = nullptr;             // TB7
+    widgets::SpinButton* sliderSpinButton7 = nullptr; // Rx6
+    widgets::Label* sliderCaption8 = nullptr;         // tb8x
+    widgets::Label* sliderValue8 = nullptr;           // tb8y, in degrees
+    widgets::TrackBar* slider8 = nullptr;             // TB8
+    widgets::SpinButton* sliderSpinButton8 = nullptr; // Rx8
+    widgets::Panel* editPanel = nullptr;              // P25
+    widgets::Label* editCaption1 = nullptr;           // L4
+    widgets::Label* editCaption2 = nullptr;           // L5
+    widgets::Label* editCaption3 = nullptr;           // L19
+    widgets::Label* editCaption4 = nullptr;           // L13
+    widgets::Edit* edit1 = nullptr;                   // E1, typed letters become capitals
+    widgets::Edit* edit2 = nullptr;                   // E2
+    widgets::Edit* edit3 = nullptr;                   // E3
+    widgets::Edit* edit4 = nullptr;                   // E4
+    widgets::Panel* tableSwitchPanel = nullptr;       // P15
+    QCheckBox* showTableCheck = nullptr;              // CB7 "Tabelle anzeigen"
+    widgets::Panel* guideGridPanel = nullptr;         // P27
+    QPushButton* guideGridButton = nullptr;           // D1 "Darstellung"
+    widgets::Panel* simulationPanel = nullptr;        // P28
+    widgets::SpinEdit* delayEdit = nullptr;           // Rx1, milliseconds between steps
+    widgets::SpinEdit* stepWidthEdit = nullptr;       // rx2, pixels per step
+    widgets::Label* simulationCaption = nullptr;      // L6
+    QPushButton* simulationButton = nullptr;          // D2 "Simulation" / "Stopp"
+    widgets::Panel* radioPanel = nullptr;             // P13
+    QRadioButton* horizontalSweepRadio = nullptr;     // r1 "waagerecht"
+    QRadioButton* verticalSweepRadio = nullptr;       // R2 "senkrecht"
+    QRadioButton* radio3 = nullptr;                   // R3
+    QRadioButton* radio4 = nullptr;                   // R4
+    QRadioButton* radio5 = nullptr;                   // R5
+    QRadioButton* radio6 = nullptr;                   // R6
+    QRadioButton* radio7 = nullptr;                   // r7
+    widgets::Panel* optionPanel = nullptr;            // P19
+    QCheckBox* mirrorLinesCheck = nullptr;            // CB1 "Spiegellinien"
+    QCheckBox* secondReflectionCheck = nullptr;       // CB2 "2.Punktspiegelung", in T
+    QCheckBox* translationCheck = nullptr;            // CB3 "Verschiebung zeigen"
+    QCheckBox* optionCheck4 = nullptr;                // CB4
+    QCheckBox* optionCheck5 = nullptr;                // CB5
+    QCheckBox* optionCheck6 = nullptr;                // CB6
+    widgets::Panel* resultsPanel = nullptr;           // P29
+    widgets::Panel* resultsHeading = nullptr;         // P26 "Ergebnisse"
+    widgets::Panel* resultsLeftMargin = nullptr;      // P32
+    widgets::Panel* resultsRightMargin = nullptr;     // P31
+    widgets::ListBox* resultsList = nullptr;          // LB2
+    widgets::Panel* descriptionPanel = nullptr;       // P30
+    widgets::Panel* descriptionHeading = nullptr;     // P16 "Beschreibung"
+    widgets::Panel* descriptionLeftMargin = nullptr;  // P10
+    widgets::Panel* descriptionRightMargin = nullptr; // unnamed in the lesson
+    QPlainTextEdit* descriptionText = nullptr;        // M2
 
-    // --- Lifecycle (app/)
-    void configureFromScript();  // configures the window before it is first shown
-    void finishFirstShow();    // the first show: repaint, end of the configuration
-    void releaseLessonData(); // frees the lists and the back buffer
+    // --- Lifecycle (app/lesson_window.cpp)
+    void configureFromScript(); // before the first show: titles, configuration, picture
+    void finishFirstShow();     // the first show: picture, end of the configuration
+    void releaseLessonData();   // the title list, the script copy, the back buffer
 
-    // --- Lesson script (config/script_handlers.cpp)
-    void collectTitles(); // collects the lesson titles of the script
-    void resetLesson();        // resize of the drawing panel: frame and figure reset, column configured, repaint
+    // --- Lesson script (app/handlers/script.cpp)
+    void collectTitles(); // the lesson titles of the script, into TitleList
+    void resetLesson();   // a new drawing panel size: frame and points anew, column configured
 
-    // --- Picture (geometry/darstellung_handlers.cpp)
-    void redrawScene(); // renders the scene, refills the table, shows the changed part
+    // --- Picture (app/handlers/repaint.cpp)
+    void redrawScene(); // renders the scene, refills the table, shows what changed
+    void fillTable(const geometry::SceneResult& rendering); // the table's texts of that rendering
 
-    // --- Pointer (interaction/pointer_handlers.cpp), paint-box pixels
-    void pressOnDrawingArea(Qt::MouseButton Button, int X, int Y); // press: add, pick or delete a point
-    void moveOnDrawingArea(int X, int Y);                         // move: drag the picked point, or the hand cursor
-    void releaseOnDrawingArea(Qt::MouseButton Button, int X, int Y); // release: the drag ends
+    // --- Drawing area (app/handlers/pointer.cpp), paint-box pixels
+    void pressOnDrawingArea(Qt::MouseButton button, int x, int y); // adds, picks or deletes a point
+    void moveOnDrawingArea(int x, int y);                          // drags the picked point, or sets the cursor
+    void releaseOnDrawingArea(Qt::MouseButton button, int x, int y); // ends a drag
 
-    // --- Toggles and options (interaction/toggle_handlers.cpp)
-    void toggleAxes();  // axesButton, secondAxesButton: axes on or off
-    void toggleFineGrid();      // fineGridButton: fine grid on or off (turns the coarse grid off)
-    void toggleCoarseGrid();      // coarseGridButton: coarse grid on or off (turns the fine grid off)
-    void CB1Click(); // "Spiegellinien" ticked or unticked
-    void redrawForRadioChoice();  // a radio button became selected
-    void E1Change(); // edit1 or edit2 changed: nothing for this lesson
+    // --- Tool buttons and options (app/handlers/toggles.cpp)
+    void toggleAxes();           // both axes buttons
+    void toggleFineGrid();       // turns the coarse grid off
+    void toggleCoarseGrid();     // turns the fine grid off
+    void redrawForRadioChoice(); // a radio button became the selected one
 
-    // --- Sliders (interaction/slider_handlers.cpp): each forwards to its
-    // row of the slider family.
-    void TB1C();  // slider1 moved
-    void TB2C();  // slider2 moved
-    void TB3C();  // slider3 moved
-    void TB4C();  // slider4 moved
-    void TB6C();  // slider6 moved
-    void TB7C();  // slider7 moved
-    void TB8C();  // slider8 moved
-    void S13C();  // sliderSpinButton1 steps slider1
-    void S15C();  // sliderSpinButton2 steps slider2
-    void S17C();  // sliderSpinButton3 steps slider3
-    void S22C();  // sliderSpinButton4 steps slider4
-    void S24C();  // sliderSpinButton6 steps slider6
-    void S26C();  // sliderSpinButton7 steps slider7
-    void Rx8BC(); // sliderSpinButton8 steps slider8
+    // --- Sliders and their spin buttons (app/handlers/sliders.cpp)
+    void keepSliderPosition(SliderId slider); // the slider moved
+    void stepSlider(SliderId slider);         // its spin button is held
 
-    // --- Guide grid (interaction/guide_grid_handlers.cpp)
-    void drawGuideGrid();                                    // guideGridButton: the guide grid over the picture on the screen
-    void drawGuideGridOn(canvas::Canvas& canvas); // draws that grid onto the canvas
+    // --- Guide grid button (app/handlers/guide_grid.cpp)
+    void drawGuideGrid();                         // over the picture on the screen
+    void drawGuideGridOn(canvas::Canvas& canvas); // the button's action on any canvas
 
-    // --- Simulation (interaction/simulation_handlers.cpp)
-    void startOrStopSimulation();         // simulationButton: start or stop the animation
-    void stepSimulation(); // one step of S
-    void applyDelay();        // the delay changed
-    void applyStepWidth();        // the step width changed
+    // --- Simulation (app/handlers/simulation.cpp)
+    void startOrStopSimulation();
+    void stepSimulation(); // one tick: S moves a step
+    void applyDelay();
+    void applyStepWidth();
 
-    // --- Coordinate table (table/table_handlers.cpp)
-    void fillTable(const geometry::SceneResult& rendering); // the texts of the rendering just made
-    void readTableBack();                                         // the grid's click: read the table back
-    void drawTableCell(QPainter& painter, int ACol, int ARow, const QRect& Rect); // a data cell's look
-    void showOrHideTable();                                        // "Tabelle anzeigen" ticked or unticked
-    void copyTable();                                         // "Tabelle kopieren"
+    // --- Coordinate table (app/handlers/table.cpp)
+    void readTableBack();   // the grid's click event
+    void showOrHideTable(); // the table switch ticked or unticked
+    void copyTable();       // to the clipboard
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -257,9 +240,6 @@ private:
     void createListPanels();
     void bindEvents();
     void bindOptionEvents();
-    // The shared steps of the slider and spin button handlers.
-    void keepSliderPosition(SliderId which);
-    void stepSlider(SliderId which);
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
     void requestRedraw();
@@ -269,8 +249,3 @@ private:
     // The border is fixed: only maximising lays the window out anew.
     widgets::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
 };
-
-// The application's one window, as the layout names the instance. Nothing
-// reads it: every handler reaches the window as `this`. It is kept on
-// purpose, as the name under which a debugger finds the window.
-extern LessonWindow* FInter;

@@ -28,7 +28,7 @@ struct SharedState {
 
     QString LastTitle;        // title the control column was last configured for
     bool Configuring = false; // the window is configuring itself
-    bool DrawReady = true;    // the guide grid button D1 is idle
+    bool DrawReady = true;    // D1 is idle: false only while drawGuideGridOn runs
     bool GridOn = false;      // coarse grid shown
     bool FineGridOn = false;  // fine grid shown
     bool AxesOn = false;      // axes shown

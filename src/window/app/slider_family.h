@@ -19,15 +19,18 @@ class SpinButton;
 class TrackBar;
 } // namespace widgets
 
+enum class SliderId { Slider1, Slider2, Slider3, Slider4, Slider6, Slider7, Slider8 };
+
 // The seven slider rows of the control column, TB1 to TB8 (there is no
-// TB5): each with its caption, its value label, its spin button, the
-// position the state keeps and its two handlers. The layout, the event
-// bindings, the handlers and the script's slider commands all walk this one
-// table.
+// TB5): each with its caption, its value label, its spin button and the
+// position the state keeps. The layout, the event bindings, the handlers
+// and the script's slider commands all walk this one table; every row's
+// events run the same two handlers, keepSliderPosition and stepSlider.
 struct SliderMembers {
-    widgets::Panel* LessonWindow::*panel; // sliderPanel1, sliderPanel2, sliderPanel3 or sliderGroupPanel
-    int top;                          // the row's place, pixels below the panel's top edge
-    int tab;                          // the slider's place in the panel's tab order
+    SliderId id;
+    widgets::Panel* LessonWindow::*panel; // the slider's own panel, or the group's
+    int top;                              // the row's place, pixels below the panel's top edge
+    int tab;                              // the slider's place in the panel's tab order
     widgets::Label* LessonWindow::*caption;
     const char* captionName;
     widgets::Label* LessonWindow::*valueLabel;
@@ -38,11 +41,7 @@ struct SliderMembers {
     const char* spinName;
     int32_t SharedState::*kept; // TrackValue1 to TrackValue8
     bool showsPosition;         // a move writes the new position into the value label
-    void (LessonWindow::*changed)(); // OnChange of the slider: TB1C ...
-    void (LessonWindow::*stepped)(); // both arrows of the spin button: S13C ...
 };
-
-enum class SliderId { Slider1, Slider2, Slider3, Slider4, Slider6, Slider7, Slider8 };
 
 std::span<const SliderMembers> SliderFamily();
 const SliderMembers& MembersOf(SliderId slider);

@@ -2,8 +2,8 @@
 // stays there until the next rendering replaces the whole picture.
 #include "app/lesson_window.h"
 
-#include "interaction/guide_grid.h"
 #include "canvas/canvas.h"
+#include "interaction/guide_grid.h"
 #include "widgets/paint_box.h"
 
 #include <QPushButton>
@@ -19,21 +19,15 @@ void LessonWindow::drawGuideGrid()
     drawingArea->update();
 }
 
-// While the grid is drawn the button reads "Abbruch". The gaps of the
-// dotted lines leave the picture under them as it is.
+// The guide grid appears only over the coarse grid.
 void LessonWindow::drawGuideGridOn(canvas::Canvas& canvas)
 {
+    // The lesson marks the button busy while it draws, captioned "Abbruch"
+    // (cancel); the grid is drawn within this call, so no one sees either.
     State.DrawReady = false;
     guideGridButton->setText(QStringLiteral("Abbruch"));
-    canvas.setBackgroundMode(canvas::BackgroundMode::Transparent);
     if (State.GridOn) {
-        canvas.setPenColour(canvas::colour::Silver);
-        canvas.setPenStyle(canvas::PenStyle::Dotted);
-        for (const QLine& line : interaction::GuideGridLines(drawingArea->width(), drawingArea->height())) {
-            canvas.line(line.x1(), line.y1(), line.x2(), line.y2());
-        }
-        canvas.setPenStyle(canvas::PenStyle::Solid);
-        canvas.setPenColour(canvas::colour::Black);
+        interaction::DrawGuideGrid(canvas, drawingArea->width(), drawingArea->height());
     }
     State.DrawReady = true;
     guideGridButton->setText(QStringLiteral("Darstellung"));

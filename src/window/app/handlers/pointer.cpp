@@ -14,41 +14,41 @@ bool IsUserPoint(int index, int32_t pointCount)
 }
 } // namespace
 
-// A button went down at paint-box (X, Y). A left press on an entry only
+// A button went down at paint-box (x, y). A left press on an entry only
 // picks it up: the picture does not change until the pointer moves.
-void LessonWindow::pressOnDrawingArea(Qt::MouseButton Button, int X, int Y)
+void LessonWindow::pressOnDrawingArea(Qt::MouseButton button, int x, int y)
 {
-    const std::optional<int> hit = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, X, Y);
+    const std::optional<int> hit = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, x, y);
     if (hit) {
         State.HitIndex() = *hit;
-        if (Button == Qt::LeftButton) {
+        if (button == Qt::LeftButton) {
             State.Dragging = true;
-        } else if (Button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
+        } else if (button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
             interaction::RemovePoint(State.PointTable, State.PointCount, *hit);
             redrawScene();
         }
         return;
     }
-    if (Button == Qt::LeftButton) {
+    if (button == Qt::LeftButton) {
         // A ninth point is refused, but the press repaints all the same.
-        interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({X, Y}, State.ShiftX));
+        interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({x, y}, State.ShiftX));
         redrawScene();
     }
 }
 
-// The pointer moved to paint-box (X, Y), which lies outside the box when a
+// The pointer moved to paint-box (x, y), which lies outside the box when a
 // held button drags it beyond the edge; the dragged entry follows unclamped.
-void LessonWindow::moveOnDrawingArea(int X, int Y)
+void LessonWindow::moveOnDrawingArea(int x, int y)
 {
     if (State.Dragging) {
         // The picked index shares its cell with the script position, which
         // a resize in the middle of the drag rewrites; MoveEntry ignores an
         // index outside the table.
-        interaction::MoveEntry(State.PointTable, State.HitIndex(), geometry::ToStored({X, Y}, State.ShiftX));
+        interaction::MoveEntry(State.PointTable, State.HitIndex(), geometry::ToStored({x, y}, State.ShiftX));
         redrawScene();
         return;
     }
-    const bool overPoint = interaction::OverHandPoint(State.PointTable, State.PointCount, State.ShiftX, X, Y);
+    const bool overPoint = interaction::OverHandPoint(State.PointTable, State.PointCount, State.ShiftX, x, y);
     const Qt::CursorShape wanted = overPoint ? Qt::PointingHandCursor : Qt::ArrowCursor;
     if (drawingArea->cursor().shape() == wanted) {
         return;

@@ -1,9 +1,12 @@
-// The repaint: the whole scene rendered into the back buffer, then shown in
-// one piece by the paint box.
+// The repaint: the whole scene rendered into the back buffer, the coordinate
+// table filled from that rendering, and the picture shown in one piece by
+// the paint box.
 #include "app/lesson_window.h"
 
+#include "table/coordinate_table.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
+#include "widgets/string_grid.h"
 
 #include <QCheckBox>
 
@@ -17,7 +20,8 @@ geometry::SceneInputs SceneNow(const LessonWindow& w)
     inputs.scaleFactor = w.State.ScaleFactor;
     inputs.devicePixelRatio = w.drawingArea->devicePixelRatioF();
     inputs.layers = {w.State.GridOn, w.State.FineGridOn, w.State.AxesOn};
-    inputs.options = {w.mirrorLinesCheck->isChecked(), w.secondReflectionCheck->isChecked(), w.translationCheck->isChecked()};
+    inputs.options = {w.mirrorLinesCheck->isChecked(), w.secondReflectionCheck->isChecked(),
+                      w.translationCheck->isChecked()};
     inputs.table = w.State.PointTable;
     inputs.pointCount = w.State.PointCount;
     return inputs;
@@ -34,4 +38,21 @@ void LessonWindow::redrawScene()
     // before it is complete. Only the part that changed needs copying: on a
     // drag step or an animation tick that is the figure's neighbourhood.
     drawingArea->update(rendered.changed);
+}
+
+// The last step of every rendering, also while the table is hidden and on
+// every step of a drag or the animation; the grid rewrites only cells whose
+// text changed, and an open cell editor takes the text of its cell.
+void LessonWindow::fillTable(const geometry::SceneResult& rendering)
+{
+    const table::DataTexts texts = table::FillTexts(State.PointTable, State.PointCount, rendering.frame.Origin,
+                                                    rendering.images.ImagePoints);
+    const int rows = coordinateTable->rowCountWithHeading();
+    const int cols = coordinateTable->colCount();
+    for (int row = 1; row < rows; ++row) {
+        for (int col = 0; col < cols; ++col) {
+            const bool shown = row <= table::DataRowCount && col < table::ColumnCount;
+            coordinateTable->setCell(col, row, shown ? texts.at(col, row) : QString());
+        }
+    }
 }

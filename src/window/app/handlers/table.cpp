@@ -1,39 +1,16 @@
-// The coordinate table under the drawing area. The texts come from the pure
-// functions of table/coordinate_table; the handlers only move them between
-// the grid and the shared state.
+// The coordinate table under the drawing area: read back when the learner
+// moves on, shown and hidden, copied. The texts come from the pure functions
+// of table/coordinate_table; the handlers only move them between the grid
+// and the shared state. The table is filled by the repaint (repaint.cpp).
 #include "app/lesson_window.h"
 
-#include "geometry/scene.h"
+#include "table/coordinate_table.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "table/coordinate_table.h"
 
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPainter>
-
-namespace {
-// Background of the cells a learner types into.
-const QColor LightYellow(255, 255, 176);
-} // namespace
-
-// Runs on every rendering, also while the panel is hidden and on every step
-// of a drag or the animation; the grid rewrites only cells whose text
-// changed, and an open cell editor takes the text of its cell.
-void LessonWindow::fillTable(const geometry::SceneResult& rendering)
-{
-    const table::DataTexts texts = table::FillTexts(State.PointTable, State.PointCount, rendering.frame.Origin,
-                                                    rendering.images.ImagePoints);
-    const int rows = coordinateTable->rowCountWithHeading();
-    const int cols = coordinateTable->colCount();
-    for (int row = 1; row < rows; ++row) {
-        for (int col = 0; col < cols; ++col) {
-            const bool shown = row <= table::DataRowCount && col < table::ColumnCount;
-            coordinateTable->setCell(col, row, shown ? texts.at(col, row) : QString());
-        }
-    }
-}
 
 // The click event of the grid: all ten positions are read back, whatever
 // the learner changed, and the picture follows.
@@ -50,25 +27,6 @@ void LessonWindow::readTableBack()
     }
     State.PointCount = back.pointCount;
     redrawScene();
-}
-
-// Data cells only, over the standard drawing: the typed columns yellow and
-// bold, the rest white; no selection colour. Rect is in the grid's viewport
-// pixels.
-void LessonWindow::drawTableCell(QPainter& painter, int ACol, int ARow, const QRect& Rect)
-{
-    if (ARow < 1) {
-        return;
-    }
-    const bool typed = table::IsTypedColumn(ACol);
-    QFont font = coordinateTable->font();
-    font.setBold(typed);
-    painter.fillRect(Rect, typed ? LightYellow : QColor(Qt::white));
-    painter.setClipRect(Rect);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    painter.drawText(Rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                     coordinateTable->cell(ACol, ARow));
 }
 
 // Only the paint box's height changes: no reset, no read-back.

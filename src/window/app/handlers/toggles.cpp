@@ -1,7 +1,5 @@
-// The tool buttons of the top bar and the option controls that redraw.
+// The tool buttons of the title bar, and the radio buttons.
 #include "app/lesson_window.h"
-
-#include <QCheckBox>
 
 // Coarse grid. Turning one grid on turns the other off.
 void LessonWindow::toggleCoarseGrid()
@@ -30,13 +28,6 @@ void LessonWindow::toggleAxes()
     redrawScene();
 }
 
-// Repaints also while the window configures itself: the script's tick of
-// the mirror lines shows at once.
-void LessonWindow::CB1Click()
-{
-    redrawScene();
-}
-
 // The radio buttons choose the axis of the animation, which reads them at
 // each tick; selecting one repaints the unchanged figure.
 void LessonWindow::redrawForRadioChoice()
@@ -45,6 +36,3 @@ void LessonWindow::redrawForRadioChoice()
         redrawScene();
     }
 }
-
-// The edits carry nothing for this lesson.
-void LessonWindow::E1Change() {}

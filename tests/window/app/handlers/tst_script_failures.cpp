@@ -27,7 +27,7 @@ private slots:
     void brokenScripts_data();
     void brokenScripts();
     void unclosedTitleBlockIsReportedAtCreation();
-    void failedNeuwertReportsAfterItsRepaint();
+    void failedResetReportsAfterItsRepaint();
 };
 
 void TestScriptFailures::brokenScripts_data()
@@ -103,7 +103,7 @@ void TestScriptFailures::unclosedTitleBlockIsReportedAtCreation()
 
 // The report of a failed resetLesson comes after the repaint and the end of the
 // configuration, so whatever the report does sees a finished window.
-void TestScriptFailures::failedNeuwertReportsAfterItsRepaint()
+void TestScriptFailures::failedResetReportsAfterItsRepaint()
 {
     probe::CollectedReports quiet;
     LessonWindow window(QStringList{"[", "T", "[1"});

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include "app/slider_family.h"
 #include "widgets/controls.h"
 #include "widgets/spin_button.h"
 #include "widgets/track_bar.h"
@@ -17,20 +18,20 @@ struct Slider {
     int32_t* kept;
     widgets::Label* label; // shows the position, or null
     SpinButton* spin;
-    void (LessonWindow::*handler)();
+    SliderId id;
 };
 
 Slider SliderNamed(LessonWindow& w, const QString& name)
 {
     SharedState& s = w.State;
     const std::pair<const char*, Slider> sliders[] = {
-        {"TB1", {w.slider1, &s.TrackValue1, w.sliderValue1, w.sliderSpinButton1, &LessonWindow::TB1C}},
-        {"TB2", {w.slider2, &s.TrackValue2, w.sliderValue2, w.sliderSpinButton2, &LessonWindow::TB2C}},
-        {"TB3", {w.slider3, &s.TrackValue3, nullptr, w.sliderSpinButton3, &LessonWindow::TB3C}},
-        {"TB4", {w.slider4, &s.TrackValue4, nullptr, w.sliderSpinButton4, &LessonWindow::TB4C}},
-        {"TB6", {w.slider6, &s.TrackValue6, nullptr, w.sliderSpinButton6, &LessonWindow::TB6C}},
-        {"TB7", {w.slider7, &s.TrackValue7, nullptr, w.sliderSpinButton7, &LessonWindow::TB7C}},
-        {"TB8", {w.slider8, &s.TrackValue8, nullptr, w.sliderSpinButton8, &LessonWindow::TB8C}},
+        {"TB1", {w.slider1, &s.TrackValue1, w.sliderValue1, w.sliderSpinButton1, SliderId::Slider1}},
+        {"TB2", {w.slider2, &s.TrackValue2, w.sliderValue2, w.sliderSpinButton2, SliderId::Slider2}},
+        {"TB3", {w.slider3, &s.TrackValue3, nullptr, w.sliderSpinButton3, SliderId::Slider3}},
+        {"TB4", {w.slider4, &s.TrackValue4, nullptr, w.sliderSpinButton4, SliderId::Slider4}},
+        {"TB6", {w.slider6, &s.TrackValue6, nullptr, w.sliderSpinButton6, SliderId::Slider6}},
+        {"TB7", {w.slider7, &s.TrackValue7, nullptr, w.sliderSpinButton7, SliderId::Slider7}},
+        {"TB8", {w.slider8, &s.TrackValue8, nullptr, w.sliderSpinButton8, SliderId::Slider8}},
     };
     for (const auto& [sliderName, slider] : sliders) {
         if (name == QLatin1String(sliderName)) {
@@ -220,7 +221,7 @@ void TestToggles::sliderEventAtTheKeptPositionDoesNotRepaint()
     const QStringList labels = ValueLabels(window);
     const quint64 before = window.renderings();
 
-    (window.*s.handler)();
+    window.keepSliderPosition(s.id);
     QCOMPARE(*s.kept, 4);
     QCOMPARE(window.renderings(), before);
     QCOMPARE(ValueLabels(window), labels);
