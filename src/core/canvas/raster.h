@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas/tile_set.h"
 #include "canvas/shape_mask.h"
+#include "canvas/tile_set.h"
 
 #include <QImage>
 #include <QPoint>

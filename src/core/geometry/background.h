@@ -1,8 +1,8 @@
 #pragma once
 
-#include "geometry/render_context.h"
 #include "canvas/canvas.h"
 #include "canvas/tile_set.h"
+#include "geometry/render_context.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 #include "geometry/figure.h"
 
+#include "canvas/canvas.h"
 #include "geometry/labels.h"
 #include "geometry/outline.h"
 #include "geometry/primitives.h"
-#include "canvas/canvas.h"
 
 namespace geometry {
 

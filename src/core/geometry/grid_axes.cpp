@@ -1,8 +1,8 @@
 #include "geometry/grid_axes.h"
 
+#include "canvas/canvas.h"
 #include "geometry/layout_runs.h"
 #include "geometry/primitives.h"
-#include "canvas/canvas.h"
 
 namespace geometry {
 

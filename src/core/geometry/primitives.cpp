@@ -1,7 +1,7 @@
 #include "geometry/primitives.h"
 
-#include "geometry/arrow_head.h"
 #include "canvas/canvas.h"
+#include "geometry/arrow_head.h"
 
 #include <array>
 

@@ -1,8 +1,8 @@
 // The control column P17: a stack of panels from the top, each shown or
 // hidden by the lesson script; the description P30 fills the rest.
 #include "app/layout_helpers.h"
-#include "app/slider_family.h"
 #include "app/lesson_window.h"
+#include "app/slider_family.h"
 
 #include "widgets/controls.h"
 #include "widgets/list_box.h"

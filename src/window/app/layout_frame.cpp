@@ -3,13 +3,13 @@
 #include "app/layout_helpers.h"
 #include "app/lesson_window.h"
 
+#include "table/table_shape.h"
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
 #include "widgets/timer.h"
-#include "table/table_shape.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -3,9 +3,9 @@
 #include "app/error_report.h"
 #include "app/layout_helpers.h"
 
+#include "config/string_list.h"
 #include "widgets/align.h"
 #include "widgets/panel.h"
-#include "config/string_list.h"
 #include "widgets/window_frame.h"
 
 #include <QGuiApplication>

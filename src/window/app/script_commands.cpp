@@ -3,15 +3,15 @@
 // would; the slider and radio handlers do nothing while Configuring.
 #include "app/script_commands.h"
 
-#include "app/slider_family.h"
 #include "app/lesson_window.h"
+#include "app/slider_family.h"
 #include "config/script_reader.h"
+#include "table/table_shape.h"
 #include "widgets/align.h"
 #include "widgets/controls.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
 #include "widgets/track_bar.h"
-#include "table/table_shape.h"
 
 #include <QCheckBox>
 #include <QLatin1String>

@@ -2,8 +2,8 @@
 // reference/canvas_reference.txt, drawn there by the reference drawing
 // program (reference/draw_reference.c, run again with reference/rebuild.sh),
 // is replayed here and must give the same pixels, every one of them.
-#include "geometry/primitives.h"
 #include "canvas/canvas.h"
+#include "geometry/primitives.h"
 
 #include <QFile>
 #include <QTest>

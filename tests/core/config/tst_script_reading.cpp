@@ -1,7 +1,7 @@
 #include "config/number_line.h"
 #include "config/script_reader.h"
-#include "config/visibility_mask.h"
 #include "config/string_list.h"
+#include "config/visibility_mask.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
+#include "canvas/canvas.h"
 #include "geometry/background.h"
 #include "geometry/layout_runs.h"
-#include "canvas/canvas.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
+#include "canvas/canvas.h"
 #include "geometry/arrow_head.h"
 #include "geometry/labels.h"
 #include "geometry/outline.h"
 #include "geometry/primitives.h"
-#include "canvas/canvas.h"
 
 #include <QTest>
 

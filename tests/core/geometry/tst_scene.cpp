@@ -1,7 +1,7 @@
 #include "scene_fixture.h"
 
-#include "geometry/figure.h"
 #include "canvas/canvas.h"
+#include "geometry/figure.h"
 
 #include <QTest>
 

@@ -7,12 +7,12 @@
 #include "app/lesson_window.h"
 
 #include "geometry/point_table.h"
+#include "table/number_text.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "widgets/timer.h"
-#include "table/number_text.h"
 
 #include <QApplication>
 #include <QCheckBox>

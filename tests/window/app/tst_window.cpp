@@ -1,9 +1,9 @@
 #include "app/lesson_window.h"
 
+#include "config/string_list.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "config/string_list.h"
 #include "widgets/timer.h"
 
 #include <QApplication>

@@ -5,13 +5,13 @@
 #include "app/error_report.h"
 #include "app/script_commands.h"
 #include "config/script_reader.h"
+#include "config/string_list.h"
 #include "config/visibility_mask.h"
+#include "table/table_shape.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "config/string_list.h"
 #include "widgets/timer.h"
-#include "table/table_shape.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,11 +1,11 @@
 #include "script_probe.h"
 
 #include "app/lesson_window.h"
+#include "config/string_list.h"
 #include "widgets/align.h"
 #include "widgets/controls.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
-#include "config/string_list.h"
 #include "widgets/timer.h"
 
 #include <QCheckBox>
