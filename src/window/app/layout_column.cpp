@@ -104,12 +104,14 @@ void LessonWindow::createOptionPanels()
 
     tableSwitchPanel = ColumnPanel(controlColumn, "P15", 26, 6);
     tableSwitchPanel->setFont(Verdana(12));
-    showTableCheck = MakeCheckBox(tableSwitchPanel, "CB7", QRect(16, 6, 153, 17), 0, QStringLiteral("Tabelle anzeigen"));
+    showTableCheck =
+        MakeCheckBox(tableSwitchPanel, "CB7", QRect(16, 6, 153, 17), 0, QStringLiteral("Tabelle anzeigen"));
     tableSwitchPanel->hide();
 
     guideGridPanel = ColumnPanel(controlColumn, "P27", 31, 7);
     guideGridPanel->setFont(Verdana(12));
-    guideGridButton = Place(new QPushButton(QStringLiteral("Darstellung"), guideGridPanel), "D1", QRect(34, 3, 105, 25), 0);
+    guideGridButton =
+        Place(new QPushButton(QStringLiteral("Darstellung"), guideGridPanel), "D1", QRect(34, 3, 105, 25), 0);
 
     simulationPanel = ColumnPanel(controlColumn, "P28", 80, 8);
     simulationPanel->setFont(Verdana(12));
@@ -120,7 +122,8 @@ void LessonWindow::createOptionPanels()
     simulationCaption = MakeLabel(simulationPanel, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"));
     simulationCaption->setFont(Verdana(11));
     simulationCaption->resize(155, 13);
-    simulationButton = Place(new QPushButton(QStringLiteral("Simulation"), simulationPanel), "D2", QRect(34, 50, 105, 25), 2);
+    simulationButton =
+        Place(new QPushButton(QStringLiteral("Simulation"), simulationPanel), "D2", QRect(34, 50, 105, 25), 2);
 
     radioPanel = ColumnPanel(controlColumn, "P13", 39, 9);
     radioPanel->setFont(Verdana(12));

@@ -70,10 +70,10 @@ void LessonWindow::createTopBar()
     bodyPanel->setFont(Verdana(12));
     layout::SetTextColour(bodyPanel, Qt::black);
     bodyChoice = MakeComboBox(bodyPanel, "Co2", QRect(56, 1, 165, 22),
-                       {QStringLiteral("Würfel"), QStringLiteral("Quader"), QStringLiteral("Pyramide"),
-                        QStringLiteral("Prisma"), QStringLiteral("Tetraeder"), QStringLiteral("Oktaeder"),
-                        QStringLiteral("Ikosaeder"), QStringLiteral("Gebäude"), QStringLiteral("Dodekaeder"),
-                        QStringLiteral("Würfelgitter"), QStringLiteral("Pyramide und Prisma")});
+                              {QStringLiteral("Würfel"), QStringLiteral("Quader"), QStringLiteral("Pyramide"),
+                               QStringLiteral("Prisma"), QStringLiteral("Tetraeder"), QStringLiteral("Oktaeder"),
+                               QStringLiteral("Ikosaeder"), QStringLiteral("Gebäude"), QStringLiteral("Dodekaeder"),
+                               QStringLiteral("Würfelgitter"), QStringLiteral("Pyramide und Prisma")});
     bodyPanel->hide();
 
     lineTypePanel = MakePanel(titleBar, "P1", Align::Left, QRect(226, 0, 276, 27), PanelGrey, 1);
@@ -82,11 +82,15 @@ void LessonWindow::createTopBar()
     lineTypePanel->setFont(Verdana(11));
     layout::SetTextColour(lineTypePanel, Qt::black);
     lineTypeChoice = MakeComboBox(lineTypePanel, "Co3", QRect(30, 2, 241, 21),
-                       {QStringLiteral("Seitenhalbierende-Winkelhalbierende"), QStringLiteral("Seitenhalbierende-Höhe"),
-                        QStringLiteral("Höhe-Mittelsenkrechte"), QStringLiteral("Seitenhalbierende-Mittelsenkrechte"),
-                        QStringLiteral("Höhe-Seitenhalbierende"), QStringLiteral("Höhe-Winkelhalbierende"),
-                        QStringLiteral("Winkelhalbierende-Mittelsenkrechte"), QStringLiteral("Winkelhalbierende-Höhe"),
-                        QStringLiteral("Winkelhalbierende-Seitenhalbierende")});
+                                  {QStringLiteral("Seitenhalbierende-Winkelhalbierende"),
+                                   QStringLiteral("Seitenhalbierende-Höhe"),
+                                   QStringLiteral("Höhe-Mittelsenkrechte"),
+                                   QStringLiteral("Seitenhalbierende-Mittelsenkrechte"),
+                                   QStringLiteral("Höhe-Seitenhalbierende"),
+                                   QStringLiteral("Höhe-Winkelhalbierende"),
+                                   QStringLiteral("Winkelhalbierende-Mittelsenkrechte"),
+                                   QStringLiteral("Winkelhalbierende-Höhe"),
+                                   QStringLiteral("Winkelhalbierende-Seitenhalbierende")});
     lineTypePanel->hide();
 
     scriptListBox = Place(new QListWidget(titleBar), "ListBox1", QRect(672, 8, 121, 97), 2);
@@ -116,10 +120,11 @@ void LessonWindow::createDrawingArea()
     coordinateTable->setDefaultColWidth(70);
     coordinateTable->setDefaultRowHeight(16);
     tableHint = layout::MakeLabel(tablePanel, "L20", 678, 8,
-                            QStringLiteral("In farbige Zellen können \r\nWerte eingegeben werden."));
+                                  QStringLiteral("In farbige Zellen können \r\nWerte eingegeben werden."));
     tableHint->setFont(Verdana(11));
     tableHint->resize(153, 26);
-    copyTableButton = Place(new QPushButton(QStringLiteral("Tabelle kopieren"), tablePanel), "D3", QRect(678, 48, 121, 25), 1);
+    copyTableButton =
+        Place(new QPushButton(QStringLiteral("Tabelle kopieren"), tablePanel), "D3", QRect(678, 48, 121, 25), 1);
     tablePanel->hide();
 
     animationTimer = new widgets::Timer(this);

@@ -84,7 +84,7 @@ void NameAndPlace(QWidget* widget, const char* name, const QRect& bounds, int ta
 }
 
 widgets::Panel* MakePanel(QWidget* parent, const char* name, widgets::Align align, const QRect& bounds,
-                           const QColor& colour, int tab)
+                          const QColor& colour, int tab)
 {
     auto* panel = Place(new widgets::Panel(parent), name, bounds, tab);
     widgets::SetAlign(panel, align);

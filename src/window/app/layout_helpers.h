@@ -35,7 +35,7 @@ void SetTextColour(QWidget* widget, const QColor& colour);
 void SetBaseColour(QWidget* widget, const QColor& colour);
 
 widgets::Panel* MakePanel(QWidget* parent, const char* name, widgets::Align align, const QRect& bounds,
-                           const QColor& colour, int tab);
+                          const QColor& colour, int tab);
 widgets::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption = QString());
 
 // Chains the keyboard focus through the window: containers in the order of

@@ -192,12 +192,13 @@ public:
     void resetLesson();   // a new drawing panel size: frame and points anew, column configured
 
     // --- Picture (app/handlers/repaint.cpp)
-    void redrawScene(); // renders the scene, refills the table, shows what changed
-    void fillTable(const geometry::SceneResult& rendering); // the table's texts of that rendering
+    // Renders the scene, refills the table from it, shows what changed.
+    void redrawScene();
+    void fillTable(const geometry::SceneResult& rendering);
 
     // --- Drawing area (app/handlers/pointer.cpp), paint-box pixels
-    void pressOnDrawingArea(Qt::MouseButton button, int x, int y); // adds, picks or deletes a point
-    void moveOnDrawingArea(int x, int y);                          // drags the picked point, or sets the cursor
+    void pressOnDrawingArea(Qt::MouseButton button, int x, int y);   // adds, picks or deletes a point
+    void moveOnDrawingArea(int x, int y);                            // drags the picked point, or sets the cursor
     void releaseOnDrawingArea(Qt::MouseButton button, int x, int y); // ends a drag
 
     // --- Tool buttons and options (app/handlers/toggles.cpp)

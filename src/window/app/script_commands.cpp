@@ -30,8 +30,8 @@ struct ScriptCommand {
     void (*run)(Window&, Reader&);
 };
 
-constexpr int SliderRowHeight = 48; // stored pixels per slider row of the slider group
-constexpr int ButtonRightEdge = 163; // the guide grid button keeps its right edge
+constexpr int SliderRowHeight = 48;  // stored pixels per row of the slider group
+constexpr int ButtonRightEdge = 163; // where the guide grid button keeps its right edge
 
 // Sizes from the script are 32-bit values; products wrap as 32-bit
 // arithmetic would instead of overflowing.

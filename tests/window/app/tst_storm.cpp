@@ -122,8 +122,14 @@ void TestStorm::event()
     case 0: case 1: case 2: mouse(QEvent::MouseButtonPress, button); break;
     case 3: case 4: case 5: mouse(QEvent::MouseMove, Qt::NoButton); break;
     case 6: mouse(QEvent::MouseButtonRelease, button); break;
-    case 7: pick({w.coarseGridButton, w.fineGridButton, w.axesButton, w.secondAxesButton})->click(); note(QStringLiteral("tool button")); break;
-    case 8: pick({w.mirrorLinesCheck, w.secondReflectionCheck, w.translationCheck, w.showTableCheck})->click(); note(QStringLiteral("check box")); break;
+    case 7:
+        pick({w.coarseGridButton, w.fineGridButton, w.axesButton, w.secondAxesButton})->click();
+        note(QStringLiteral("tool button"));
+        break;
+    case 8:
+        pick({w.mirrorLinesCheck, w.secondReflectionCheck, w.translationCheck, w.showTableCheck})->click();
+        note(QStringLiteral("check box"));
+        break;
     case 9: pick({w.horizontalSweepRadio, w.verticalSweepRadio})->click(); note(QStringLiteral("radio")); break;
     case 10: pick({w.guideGridButton, w.simulationButton})->click(); note(QStringLiteral("button")); break;
     case 11: emit w.animationTimer->tick(); note(QStringLiteral("tick")); break;

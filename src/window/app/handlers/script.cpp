@@ -28,9 +28,10 @@ struct MaskedPanel {
 };
 
 constexpr MaskedPanel MaskedPanels[] = {
-    {2, &LessonWindow::sliderPanel1}, {3, &LessonWindow::sliderPanel2},  {4, &LessonWindow::editPanel},  {5, &LessonWindow::guideGridPanel},
-    {6, &LessonWindow::simulationPanel}, {7, &LessonWindow::resultsPanel},  {9, &LessonWindow::sliderPanel3},  {10, &LessonWindow::sliderGroupPanel},
-    {11, &LessonWindow::optionPanel}, {12, &LessonWindow::radioPanel}, {13, &LessonWindow::tableSwitchPanel},
+    {2, &LessonWindow::sliderPanel1},     {3, &LessonWindow::sliderPanel2},      {4, &LessonWindow::editPanel},
+    {5, &LessonWindow::guideGridPanel},   {6, &LessonWindow::simulationPanel},   {7, &LessonWindow::resultsPanel},
+    {9, &LessonWindow::sliderPanel3},     {10, &LessonWindow::sliderGroupPanel}, {11, &LessonWindow::optionPanel},
+    {12, &LessonWindow::radioPanel},      {13, &LessonWindow::tableSwitchPanel},
 };
 
 // Idle guide grid button, stopped animation, and the scale of the paint box's current size.

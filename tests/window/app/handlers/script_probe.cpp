@@ -103,13 +103,15 @@ QString ControlValue(const QWidget* control, const QString& property)
     if (property == QLatin1String("shown")) {
         return Flag(widgets::IsShown(control));
     }
-    if (const auto* button = qobject_cast<const QAbstractButton*>(control); button && property == QLatin1String("checked")) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+        button && property == QLatin1String("checked")) {
         return Flag(button->isChecked());
     }
     if (const auto* slider = qobject_cast<const widgets::TrackBar*>(control)) {
         return SliderValue(slider, property);
     }
-    if (const auto* grid = qobject_cast<const widgets::StringGrid*>(control); grid && property == QLatin1String("headings")) {
+    if (const auto* grid = qobject_cast<const widgets::StringGrid*>(control);
+        grid && property == QLatin1String("headings")) {
         return Headings(grid);
     }
     if (const auto* memo = qobject_cast<const QPlainTextEdit*>(control); memo && property == QLatin1String("lines")) {
@@ -141,9 +143,13 @@ QStringList MemoLines(const QPlainTextEdit* memo)
 QStringList ShownColumnPanels(const LessonWindow& window)
 {
     QStringList names;
-    for (const widgets::Panel* panel : {window.columnSpacer, window.sliderPanel1, window.sliderPanel2, window.sliderPanel3, window.sliderGroupPanel, window.editPanel,
-                                         window.tableSwitchPanel, window.guideGridPanel, window.simulationPanel, window.radioPanel, window.optionPanel, window.resultsPanel,
-                                         window.descriptionPanel}) {
+    const widgets::Panel* const column[] = {
+        window.columnSpacer,     window.sliderPanel1,   window.sliderPanel2,    window.sliderPanel3,
+        window.sliderGroupPanel, window.editPanel,      window.tableSwitchPanel, window.guideGridPanel,
+        window.simulationPanel,  window.radioPanel,     window.optionPanel,     window.resultsPanel,
+        window.descriptionPanel,
+    };
+    for (const widgets::Panel* panel : column) {
         if (widgets::IsShown(panel)) {
             names.append(panel->objectName());
         }
