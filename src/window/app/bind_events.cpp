@@ -50,7 +50,7 @@ void LessonWindow::bindEvents()
     connect(fineGridButton, &QToolButton::clicked, this, &LessonWindow::toggleFineGrid);
     connect(coarseGridButton, &QToolButton::clicked, this, &LessonWindow::toggleCoarseGrid);
 
-    // The animation: a tick moves S; the button starts and stops it; the delay and the step width.
+    // The animation: a tick moves S, D2 starts and stops it, the spin edits set its delay and step width.
     connect(animationTimer, &widgets::Timer::tick, this, &LessonWindow::stepSimulation);
     connect(simulationButton, &QPushButton::clicked, this, &LessonWindow::startOrStopSimulation);
     connect(delayEdit, &widgets::SpinEdit::changed, this, &LessonWindow::applyDelay);

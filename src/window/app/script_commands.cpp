@@ -81,7 +81,7 @@ void SetUpSliderGroup(Window& w, Reader& r)
     SetUpSlider(w, r, SliderId::Slider4);
 }
 
-void SetDrawButton(Window& w, Reader& r)
+void SetGuideGridButton(Window& w, Reader& r)
 {
     w.guideGridButton->setText(r.readText());
     const int32_t width = r.readNumber();
@@ -134,7 +134,7 @@ const ScriptCommand Commands[] = {
     {QLatin1String("#8b"), [](Window& w, Reader& r) { w.optionCheck5->setText(r.readText()); }},
     {QLatin1String("#8c"), [](Window& w, Reader& r) { w.optionCheck6->setText(r.readText()); }},
     {QLatin1String("#9"), [](Window& w, Reader& r) { widgets::SetHeight(w.resultsPanel, r.readNumber()); }},
-    {QLatin1String("#11"), SetDrawButton},
+    {QLatin1String("#11"), SetGuideGridButton},
     {QLatin1String("#G"),
      [](Window& w, Reader&) {
          w.State.GridOn = true;

@@ -1,5 +1,6 @@
 // Reading the lesson script: the titles once at start, and the frame reset
-// with the configuration of the control column on every resize of the drawing panel.
+// with the configuration of the control column on every resize of the
+// drawing panel.
 #include "app/lesson_window.h"
 
 #include "app/error_report.h"
@@ -34,7 +35,8 @@ constexpr MaskedPanel MaskedPanels[] = {
     {12, &LessonWindow::radioPanel},      {13, &LessonWindow::tableSwitchPanel},
 };
 
-// Idle guide grid button, stopped animation, and the scale of the paint box's current size.
+// Idle guide grid button, stopped animation, and the scale of the paint
+// box's current size.
 void ResetFrame(LessonWindow& w)
 {
     w.State.DrawReady = true;
@@ -56,7 +58,7 @@ void ShowLessonPanels(LessonWindow& w, const QString& mask)
     }
 }
 
-// The description block into the description's text.
+// The description block of the script, line by line.
 void WriteDescription(LessonWindow& w, config::ScriptReader& reader)
 {
     w.descriptionText->clear();

@@ -1,5 +1,5 @@
-// The animation of the centre S. The timer ticks exactly while SimulationOn is
-// set: only the start gives it a delay, and every stop sets the delay to 0.
+// The animation of the centre S. The timer ticks exactly while SimulationOn
+// is set: only the start gives it a delay, and every stop sets the delay to 0.
 #include "app/lesson_window.h"
 
 #include "interaction/sweep.h"
@@ -24,12 +24,12 @@ void LessonWindow::startOrStopSimulation()
     }
 }
 
-// One step of S by StepWidth pixels. The axis is read from the radio buttons at every tick,
-// so switching the radio buttons turns the run at the next one.
+// One step of S by StepWidth pixels. The axis is read from the radio buttons
+// at every tick, so switching them turns the run at the next one.
 void LessonWindow::stepSimulation()
 {
     const interaction::SweepAxis axis = horizontalSweepRadio->isChecked() ? interaction::SweepAxis::Horizontal
-                                                        : interaction::SweepAxis::Vertical;
+                                                                          : interaction::SweepAxis::Vertical;
     const interaction::SweepArea area{drawingArea->width(), drawingArea->height(), State.ShiftX};
     const interaction::SweepState next = interaction::SweepStep(
         {State.PointTable[geometry::IndexS], State.MoveForward}, State.StepWidth, axis, area);
