@@ -57,12 +57,12 @@ QSize InDevicePixels(const QWidget& widget, QSize size)
 // The window keeps its design size unless a window manager maximises it,
 // and maximising gives the size of the screen; the frame panel is laid out
 // at the size needed here directly, as maximising would lay it out.
-bool SizeDrawingArea(LessonWindow& window, QSize drawingArea)
+bool SizeDrawingPanel(LessonWindow& window, QSize panelSize)
 {
     window.show();
     const QSize around = window.outerPanel->size() - window.drawingPanel->size();
-    widgets::SetBounds(window.outerPanel, QRect(QPoint(0, 0), drawingArea + around));
-    return window.drawingPanel->size() == drawingArea;
+    widgets::SetBounds(window.outerPanel, QRect(QPoint(0, 0), panelSize + around));
+    return window.drawingPanel->size() == panelSize;
 }
 
 void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
@@ -86,11 +86,11 @@ void ShowEverything(LessonWindow& window)
     SetFigure(window, EightPoints(window.State.Origin()), true, true, true);
 }
 
-bool BusiestSceneAt(LessonWindow& window, QSize drawingArea)
+bool BusiestSceneAt(LessonWindow& window, QSize panelSize)
 {
-    if (!SizeDrawingArea(window, drawingArea)) {
-        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", drawingArea.width(),
-                    drawingArea.height(), window.drawingPanel->width(), window.drawingPanel->height());
+    if (!SizeDrawingPanel(window, panelSize)) {
+        std::printf("%dx%d: the drawing area could not be sized (got %dx%d)\n", panelSize.width(),
+                    panelSize.height(), window.drawingPanel->width(), window.drawingPanel->height());
         return false;
     }
     ShowEverything(window);

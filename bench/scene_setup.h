@@ -17,11 +17,11 @@ struct StoredPoint;
 
 namespace bench {
 
-// Sizes the window so that its drawing panel is `drawingArea`; false
+// Sizes the window so that its drawing panel is `panelSize`; false
 // when the platform would not allow it.
-bool SizeDrawingArea(LessonWindow& window, QSize drawingArea);
+bool SizeDrawingPanel(LessonWindow& window, QSize panelSize);
 
-// Places the user points (stored pixels), ticks the check boxes CB1 to CB3 and shows the
+// Places the user points (stored pixels), ticks CB1 to CB3 and shows the
 // grids and axes asked for.
 void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> points, bool coarseGrid, bool fineGrid,
                bool axes);
@@ -30,9 +30,9 @@ void SetFigure(LessonWindow& window, std::span<const geometry::StoredPoint> poin
 // of the drawing area, CB1 to CB3 ticked, both grids and the axes on.
 void ShowEverything(LessonWindow& window);
 
-// Sizes the drawing area and shows the busiest picture in it; says so and
+// Sizes the drawing panel and shows the busiest picture in it; says so and
 // returns false when the platform would not give the size.
-bool BusiestSceneAt(LessonWindow& window, QSize drawingArea);
+bool BusiestSceneAt(LessonWindow& window, QSize panelSize);
 
 // What every benchmark of the window does: the offscreen platform unless
 // another is set, "--ratio R" from the command line (Qt then scales the
