@@ -218,8 +218,8 @@ QString HelpText()
     text += QStringLiteral("Interaktive Lektion zur Punktspiegelung. Ohne Option öffnet sich das Fenster\n"
                            "der Lektion.\n\nOptionen:\n");
     text += OptionTable({HelpOption(), VersionOption()});
-    text += QStringLiteral("\nDie Optionen von Qt, etwa -platform NAME, -display ANZEIGE oder -reverse,\n"
-                           "gehen an Qt. Mehr dazu: man %1\n").arg(QLatin1String(ProgramName));
+    text += QStringLiteral("\nDie Optionen von Qt, etwa -platform NAME oder -display ANZEIGE, gehen an\n"
+                           "Qt. Mehr dazu: man %1\n").arg(QLatin1String(ProgramName));
     return text;
 }
 
