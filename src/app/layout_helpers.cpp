@@ -1,6 +1,7 @@
 #include "app/layout_helpers.h"
 
 #include "platform/controls.h"
+#include "platform/lesson_font.h"
 #include "platform/panel.h"
 
 #include <QPalette>
@@ -43,12 +44,7 @@ void CollectTabChain(QWidget* container, std::vector<QWidget*>& chain)
 
 QFont Verdana(int pixels, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return platform::LessonFont(pixels, bold, italic);
 }
 
 void SetTab(QWidget* widget, int tab)

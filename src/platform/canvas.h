@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/colours.h"
+#include "platform/lesson_font.h"
 #include "platform/tile_set.h"
 
 #include <QImage>
@@ -18,7 +19,7 @@ enum class BrushStyle { Solid, Clear };
 enum class BackgroundMode { Opaque, Transparent };
 
 struct CanvasFont {
-    QString name = QStringLiteral("Verdana");
+    QString name = LessonFamily();
     int points = 10; // at 96 dots per inch
     QRgb colour = colour::Black;
     bool bold = false;

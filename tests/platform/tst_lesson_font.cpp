@@ -1,0 +1,108 @@
+#include "platform/font_family.h"
+#include "platform/lesson_font.h"
+
+#include <QFontInfo>
+#include <QRawFont>
+#include <QResource>
+#include <QTest>
+
+namespace {
+const QString Sample = QStringLiteral("Punktspiegelung: Verschiebung zeigen, Würfel, Größe 1,5 A' A\" ÄÖÜ");
+
+QByteArray Face(const char* file)
+{
+    return QResource(QStringLiteral(":/fonts/%1").arg(QLatin1String(file))).uncompressedData();
+}
+
+QByteArray TableOf(const QByteArray& font, const char* tag)
+{
+    return QRawFont(font, 12).fontTable(tag);
+}
+} // namespace
+
+class TestLessonFont : public QObject {
+    Q_OBJECT
+
+private slots:
+    void renamedFaceKeepsItsGlyphs_data();
+    void renamedFaceKeepsItsGlyphs();
+    void whatIsNoFontComesBackUnchanged_data();
+    void whatIsNoFontComesBackUnchanged();
+    void lessonFontIsTheCompiledInFace_data();
+    void lessonFontIsTheCompiledInFace();
+};
+
+void TestLessonFont::renamedFaceKeepsItsGlyphs_data()
+{
+    QTest::addColumn<QByteArray>("face");
+    QTest::addColumn<QString>("style");
+    QTest::addRow("book") << Face("DejaVuSans.ttf") << QStringLiteral("Book");
+    QTest::addRow("bold") << Face("DejaVuSans-Bold.ttf") << QStringLiteral("Bold");
+    QTest::addRow("bold oblique") << Face("DejaVuSans-BoldOblique.ttf") << QStringLiteral("Bold Oblique");
+}
+
+void TestLessonFont::renamedFaceKeepsItsGlyphs()
+{
+    QFETCH(QByteArray, face);
+    QFETCH(QString, style);
+    QVERIFY(!face.isEmpty());
+    const QByteArray renamed = platform::RenameFontFamily(face, QStringLiteral("DejaVu Sans"), QStringLiteral("X Y"));
+    const QRawFont before(face, 12);
+    const QRawFont after(renamed, 12);
+    QVERIFY(after.isValid());
+    QCOMPARE(before.familyName(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(after.familyName(), QStringLiteral("X Y"));
+    QCOMPARE(after.styleName(), style);
+    const QList<quint32> glyphs = before.glyphIndexesForString(Sample);
+    QCOMPARE(after.glyphIndexesForString(Sample), glyphs);
+    QCOMPARE(after.advancesForGlyphIndexes(glyphs), before.advancesForGlyphIndexes(glyphs));
+    for (const char* tag : {"glyf", "hmtx", "kern", "GPOS", "OS/2", "head"}) {
+        QCOMPARE(TableOf(renamed, tag), TableOf(face, tag));
+    }
+}
+
+void TestLessonFont::whatIsNoFontComesBackUnchanged_data()
+{
+    const QByteArray face = Face("DejaVuSans.ttf");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addRow("nothing") << QByteArray();
+    QTest::addRow("text") << QByteArrayLiteral("DejaVu Sans");
+    QTest::addRow("a font cut inside its directory") << face.left(100);
+    QTest::addRow("a font cut before its name table") << face.left(600000);
+    QTest::addRow("a font without a name table") << QByteArray(face).replace("name", "nope");
+}
+
+void TestLessonFont::whatIsNoFontComesBackUnchanged()
+{
+    QFETCH(QByteArray, data);
+    QCOMPARE(platform::RenameFontFamily(data, QStringLiteral("DejaVu Sans"), QStringLiteral("X Y")), data);
+}
+
+// The real faces, not a slanted or thickened book face, nor a font of
+// the machine.
+void TestLessonFont::lessonFontIsTheCompiledInFace_data()
+{
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("style");
+    QTest::addRow("texts, 12 px") << 12 << false << false << QStringLiteral("Book");
+    QTest::addRow("typed cells, 11 px bold") << 11 << true << false << QStringLiteral("Bold");
+    QTest::addRow("title, 16 px bold italic") << 16 << true << true << QStringLiteral("Bold Oblique");
+}
+
+void TestLessonFont::lessonFontIsTheCompiledInFace()
+{
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, style);
+    const QFontInfo info(platform::LessonFont(pixels, bold, italic));
+    QCOMPARE(info.family(), platform::LessonFamily());
+    QCOMPARE(info.styleName(), style);
+    QCOMPARE(info.pixelSize(), pixels);
+    QVERIFY(info.exactMatch());
+}
+
+QTEST_MAIN(TestLessonFont)
+#include "tst_lesson_font.moc"
