@@ -1,5 +1,7 @@
 #include "platform/window_frame.h"
 
+#include "platform/design_size.h"
+
 #include <QWidget>
 
 #ifdef PUNKT_HAVE_XCB
@@ -238,6 +240,22 @@ bool IsMaximised(const QWidget* window)
     return window->isMaximized();
 }
 
+QSize DeviceClientSize(const QWidget* window)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+        if (geometry != nullptr) {
+            return {geometry->width, geometry->height};
+        }
+    }
+#endif
+    return DeviceSize(window->size(), window->devicePixelRatioF());
+}
+
 void RequestUnmaximisedSize(QWidget* window, QSize size)
 {
 #ifdef PUNKT_HAVE_XCB
@@ -256,7 +274,8 @@ void RequestUnmaximisedSize(QWidget* window, QSize size)
         }
         // Qt would send its own idea of the window's place along with the
         // size, and that place is stale while a window manager restores it.
-        const uint32_t extent[] = {uint32_t(size.width()), uint32_t(size.height())};
+        const QSize device = DeviceSize(size, window->devicePixelRatioF());
+        const uint32_t extent[] = {uint32_t(device.width()), uint32_t(device.height())};
         xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
         xcb_flush(connection);
         return;

@@ -18,7 +18,7 @@ namespace platform {
 void RequestFixedBorderWithMaximize(QWidget* window);
 
 // The widths of the frame the window manager will put around the window
-// (pixels), asked for before the window is first shown. Empty where the
+// (device pixels), asked for before the window is first shown. Empty where the
 // window system is not X11 or the window manager does not answer.
 std::optional<QMargins> AskFrameExtents(QWidget* window);
 
@@ -27,8 +27,12 @@ std::optional<QMargins> AskFrameExtents(QWidget* window);
 // has heard so far.
 bool IsMaximised(const QWidget* window);
 
-// Asks the window system for this client size of a window that is not
-// maximised and leaves the window where it is; under X11 the window manager
+// The size of the window's client area in device pixels, as the window
+// system has it now.
+QSize DeviceClientSize(const QWidget* window);
+
+// Asks the window system for this client size (in the window's pixels) of a
+// window that is not maximised and leaves the window where it is; under X11 the window manager
 // is first asked to drop a state that holds the size (maximised in one
 // direction only, full screen). The new size arrives later as a resize
 // event, or not at all if the window manager refuses it.
