@@ -2,6 +2,7 @@
 
 #include "app/tfinter.h"
 
+#include "platform/cut_controls_style.h"
 #include "platform/design_size.h"
 #include "platform/window_frame.h"
 
@@ -19,7 +20,7 @@ namespace {
 // part of what it teaches.
 void UseLightStyle(QApplication& application)
 {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new platform::CutControlsStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(240, 240, 240));
     palette.setColor(QPalette::WindowText, Qt::black);
