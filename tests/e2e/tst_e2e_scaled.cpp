@@ -3,8 +3,8 @@
 // X resources) or from Qt's own variable (QT_SCALE_FACTOR). The window is
 // its design size times the scale in device pixels and laid out as at 1;
 // a click places a point where the pointer is, a drag moves it, the figure
-// is drawn at the screen's resolution, and a frame drag comes back without
-// loss. A screen too small for the window at the desktop's scale gets a
+// is drawn at the screen's resolution, a frame drag comes back without
+// loss, and maximising and restoring reset the lesson. A screen too small for the window at the desktop's scale gets a
 // smaller one. A failing scenario leaves its screenshot in the build
 // folder's e2e-failures directory.
 #include "lesson_suite.h"
@@ -203,14 +203,16 @@ private slots:
     void windowLaidOutAsAtOne();
     void pointsGoWhereThePointerIs_data() { scaleRows(); }
     void pointsGoWhereThePointerIs();
-    void frameDragComesBackWithTheFigure_data() { scaleRows(); }
-    void frameDragComesBackWithTheFigure();
+    void frameKeepsItsSizeAndMaximisingResets_data() { scaleRows(); }
+    void frameKeepsItsSizeAndMaximisingResets();
     void smallScreenGetsASmallerScale_data();
     void smallScreenGetsASmallerScale();
 
 private:
     static void scaleRows();
     bool startAt(const Scale& scale);
+    void maximised(bool on) const;
+    bool clientBecomes(QSize size);
 };
 
 void TestScaledScreen::scaleRows()
@@ -303,8 +305,9 @@ void TestScaledScreen::pointsGoWhereThePointerIs()
 }
 
 // The frame's bottom-right corner dragged further out: the window comes
-// back to its size in device pixels, and the point stays.
-void TestScaledScreen::frameDragComesBackWithTheFigure()
+// back to its size in device pixels, and the point stays. Maximising and
+// restoring lay the window out anew, which takes the point away.
+void TestScaledScreen::frameKeepsItsSizeAndMaximisingResets()
 {
     QFETCH(Scale, scale);
     if (!startAt(scale)) {
@@ -322,13 +325,38 @@ void TestScaledScreen::frameDragComesBackWithTheFigure()
                         device.height() - 1 + std::max(frame.bottom(), 1));
     window_->drag(corner, corner + QPoint(60, 48));
     QTest::qWait(300);
+    QVERIFY(clientBecomes(device));
+    QVERIFY(window_->waitFor(figure));
+
+    maximised(true);
     QVERIFY(QTest::qWaitFor(
         [&] {
             window_->locate();
-            return window_->clientSize() == device;
+            return window_->clientSize().grownBy(window_->frameExtents()) == QSize(2560, 1600);
         },
         5000));
-    QVERIFY(window_->waitFor(figure));
+    QVERIFY(window_->waitFor([ratio](const QImage& shot) { return !MarkerAt(shot, {486, 236}, Red, ratio); }));
+    maximised(false);
+    QVERIFY(clientBecomes(device));
+    QVERIFY(window_->waitFor([ratio](const QImage& shot) { return !MarkerAt(shot, {486, 236}, Red, ratio); }));
+}
+
+void TestScaledScreen::maximised(bool on) const
+{
+    session_.run(QStringLiteral("wmctrl"),
+                 {QStringLiteral("-i"), QStringLiteral("-r"), window_->windowId(), QStringLiteral("-b"),
+                  on ? QStringLiteral("add,maximized_vert,maximized_horz")
+                     : QStringLiteral("remove,maximized_vert,maximized_horz")});
+}
+
+bool TestScaledScreen::clientBecomes(QSize size)
+{
+    return QTest::qWaitFor(
+        [&] {
+            window_->locate();
+            return window_->clientSize() == size;
+        },
+        5000);
 }
 
 void TestScaledScreen::smallScreenGetsASmallerScale_data()
