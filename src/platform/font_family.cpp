@@ -189,13 +189,17 @@ QByteArray RenameFontFamily(const QByteArray& font, const QString& from, const Q
     if (!table) {
         return font;
     }
-    QByteArray renamed = font;
-    PadToFour(renamed);
+    const qsizetype tableAt = (font.size() + 3) / 4 * 4;
+    const qsizetype size = (tableAt + table->size() + 3) / 4 * 4;
+    QByteArray renamed(size, Qt::Uninitialized);
+    char* bytes = renamed.data();
+    std::memcpy(bytes, font.constData(), size_t(font.size()));
+    std::memset(bytes + font.size(), 0, size_t(tableAt - font.size()));
+    std::memcpy(bytes + tableAt, table->constData(), size_t(table->size()));
+    std::memset(bytes + tableAt + table->size(), 0, size_t(size - tableAt - table->size()));
     Put32(renamed, *entry + 4, Checksum(*table));
-    Put32(renamed, *entry + 8, quint32(renamed.size()));
+    Put32(renamed, *entry + 8, quint32(tableAt));
     Put32(renamed, *entry + 12, quint32(table->size()));
-    renamed.append(*table);
-    PadToFour(renamed);
     return renamed;
 }
 

@@ -1,10 +1,15 @@
 #include "platform/lesson_font.h"
 
-#include "platform/font_family.h"
-
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QResource>
+
+// The resource lives in an object file of the static library that nothing
+// else refers to; this keeps it in the program.
+static void InitLessonFontResource()
+{
+    Q_INIT_RESOURCE(lesson_font);
+}
 
 namespace platform {
 
@@ -17,10 +22,11 @@ constexpr char RegisteredProperty[] = "punktLessonFontRegistered";
 
 void RegisterFace(const QString& path)
 {
+    // Compiled in uncompressed and renamed already: registered where it
+    // lies, without a copy.
     const QResource resource(path);
-    const QByteArray file = resource.uncompressedData();
     const int id = QFontDatabase::addApplicationFontFromData(
-        RenameFontFamily(file, QStringLiteral("DejaVu Sans"), LessonFamily()));
+        QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
     if (!QFontDatabase::applicationFontFamilies(id).contains(LessonFamily())) {
         qWarning("The compiled-in face %s could not be registered", qPrintable(path));
     }
@@ -29,7 +35,7 @@ void RegisterFace(const QString& path)
 
 QString LessonFamily()
 {
-    return QStringLiteral("DejaVu Sans Punktspiegelung");
+    return QStringLiteral(PUNKT_LESSON_FAMILY);
 }
 
 void RegisterLessonFont()
@@ -40,6 +46,7 @@ void RegisterLessonFont()
         return;
     }
     application->setProperty(RegisteredProperty, true);
+    InitLessonFontResource();
     for (const char* face : Faces) {
         RegisterFace(QString::fromLatin1(face));
     }

@@ -1,15 +1,26 @@
 #include "platform/font_family.h"
 #include "platform/lesson_font.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QResource>
 #include <QTest>
 
+#include <utility>
+
 namespace {
 const QString Sample = QStringLiteral("Punktspiegelung: Verschiebung zeigen, Würfel, Größe 1,5 A' A\" ÄÖÜ");
 
-QByteArray Face(const char* file)
+// A face as the font package has it.
+QByteArray Original(const char* file)
+{
+    QFile font(QStringLiteral(PUNKT_DEJAVU_DIR "/%1").arg(QLatin1String(file)));
+    return font.open(QIODevice::ReadOnly) ? font.readAll() : QByteArray();
+}
+
+// A face as the program has it.
+QByteArray CompiledIn(const char* file)
 {
     return QResource(QStringLiteral(":/fonts/%1").arg(QLatin1String(file))).uncompressedData();
 }
@@ -24,46 +35,50 @@ class TestLessonFont : public QObject {
     Q_OBJECT
 
 private slots:
-    void renamedFaceKeepsItsGlyphs_data();
-    void renamedFaceKeepsItsGlyphs();
+    void compiledInFaceIsTheRenamedOriginal_data();
+    void compiledInFaceIsTheRenamedOriginal();
     void whatIsNoFontComesBackUnchanged_data();
     void whatIsNoFontComesBackUnchanged();
     void lessonFontIsTheCompiledInFace_data();
     void lessonFontIsTheCompiledInFace();
 };
 
-void TestLessonFont::renamedFaceKeepsItsGlyphs_data()
+void TestLessonFont::compiledInFaceIsTheRenamedOriginal_data()
 {
-    QTest::addColumn<QByteArray>("face");
+    QTest::addColumn<QByteArray>("original");
+    QTest::addColumn<QByteArray>("compiledIn");
     QTest::addColumn<QString>("style");
-    QTest::addRow("book") << Face("DejaVuSans.ttf") << QStringLiteral("Book");
-    QTest::addRow("bold") << Face("DejaVuSans-Bold.ttf") << QStringLiteral("Bold");
-    QTest::addRow("bold oblique") << Face("DejaVuSans-BoldOblique.ttf") << QStringLiteral("Bold Oblique");
+    for (const auto& [file, style] : {std::pair("DejaVuSans.ttf", "Book"), std::pair("DejaVuSans-Bold.ttf", "Bold"),
+                                       std::pair("DejaVuSans-BoldOblique.ttf", "Bold Oblique")}) {
+        QTest::addRow("%s", style) << Original(file) << CompiledIn(file) << QString::fromLatin1(style);
+    }
 }
 
-void TestLessonFont::renamedFaceKeepsItsGlyphs()
+void TestLessonFont::compiledInFaceIsTheRenamedOriginal()
 {
-    QFETCH(QByteArray, face);
+    QFETCH(QByteArray, original);
+    QFETCH(QByteArray, compiledIn);
     QFETCH(QString, style);
-    QVERIFY(!face.isEmpty());
-    const QByteArray renamed = platform::RenameFontFamily(face, QStringLiteral("DejaVu Sans"), QStringLiteral("X Y"));
-    const QRawFont before(face, 12);
-    const QRawFont after(renamed, 12);
+    QVERIFY(!original.isEmpty());
+    QCOMPARE(platform::RenameFontFamily(original, QStringLiteral("DejaVu Sans"), platform::LessonFamily()),
+             compiledIn);
+    const QRawFont before(original, 12);
+    const QRawFont after(compiledIn, 12);
     QVERIFY(after.isValid());
     QCOMPARE(before.familyName(), QStringLiteral("DejaVu Sans"));
-    QCOMPARE(after.familyName(), QStringLiteral("X Y"));
+    QCOMPARE(after.familyName(), platform::LessonFamily());
     QCOMPARE(after.styleName(), style);
     const QList<quint32> glyphs = before.glyphIndexesForString(Sample);
     QCOMPARE(after.glyphIndexesForString(Sample), glyphs);
     QCOMPARE(after.advancesForGlyphIndexes(glyphs), before.advancesForGlyphIndexes(glyphs));
     for (const char* tag : {"glyf", "hmtx", "kern", "GPOS", "OS/2", "head"}) {
-        QCOMPARE(TableOf(renamed, tag), TableOf(face, tag));
+        QCOMPARE(TableOf(compiledIn, tag), TableOf(original, tag));
     }
 }
 
 void TestLessonFont::whatIsNoFontComesBackUnchanged_data()
 {
-    const QByteArray face = Face("DejaVuSans.ttf");
+    const QByteArray face = Original("DejaVuSans.ttf");
     QTest::addColumn<QByteArray>("data");
     QTest::addRow("nothing") << QByteArray();
     QTest::addRow("text") << QByteArrayLiteral("DejaVu Sans");
