@@ -38,10 +38,12 @@ void UseLightStyle(QApplication& application)
 
 // Asks the window manager for the window's border and how wide its frame
 // will be (device pixels), before the window shows, so that it can be
-// placed without jumping once it is on the screen.
+// placed without jumping once it is on the screen. What Qt leaves unpainted
+// shows the window's own white.
 QMargins PrepareFrame(QWidget& window)
 {
     platform::RequestFixedBorderWithMaximize(&window);
+    platform::SetUnpaintedColour(&window, qRgb(255, 255, 255));
     return platform::AskFrameExtents(&window).value_or(QMargins());
 }
 

@@ -191,6 +191,22 @@ void RequestFixedBorderWithMaximize(QWidget* window)
 #endif
 }
 
+void SetUnpaintedColour(QWidget* window, QRgb colour)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const uint32_t pixel = colour & 0xFFFFFF;
+    xcb_change_window_attributes(connection, xcb_window_t(window->winId()), XCB_CW_BACK_PIXEL, &pixel);
+    xcb_flush(connection);
+#else
+    (void)window;
+    (void)colour;
+#endif
+}
+
 std::optional<QMargins> AskFrameExtents(QWidget* window)
 {
 #ifdef PUNKT_HAVE_XCB

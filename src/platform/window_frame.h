@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMargins>
 #include <QSize>
 
@@ -16,6 +17,13 @@ namespace platform {
 // window managers. Call after the native window exists; a no-op where the
 // window system is not X11.
 void RequestFixedBorderWithMaximize(QWidget* window);
+
+// The colour the window system shows where the window paints nothing. At a
+// scale that is not whole, a window whose size in device pixels is no
+// multiple of it (maximised, say) has a last device row or column that Qt's
+// painting leaves out. Call after the native window exists; a no-op where
+// the window system is not X11.
+void SetUnpaintedColour(QWidget* window, QRgb colour);
 
 // The widths of the frame the window manager will put around the window
 // (device pixels), asked for before the window is first shown. Empty where the

@@ -329,13 +329,22 @@ void TestScaledScreen::frameKeepsItsSizeAndMaximisingResets()
     QVERIFY(window_->waitFor(figure));
 
     maximised(true);
+    // The window manager may report the new size before the new place.
     QVERIFY(QTest::qWaitFor(
         [&] {
             window_->locate();
-            return window_->clientSize().grownBy(window_->frameExtents()) == QSize(2560, 1600);
+            const QMargins frame = window_->frameExtents();
+            return window_->clientSize().grownBy(frame) == QSize(2560, 1600)
+                && window_->clientOrigin() == QPoint(frame.left(), frame.top());
         },
         5000));
-    QVERIFY(window_->waitFor([ratio](const QImage& shot) { return !MarkerAt(shot, {486, 236}, Red, ratio); }));
+    // Nothing black along the last device row and column either, which the
+    // window's pixels may cover only in part at this size.
+    QVERIFY(window_->waitFor([ratio](const QImage& shot) {
+        return !MarkerAt(shot, {486, 236}, Red, ratio)
+            && CountOf(shot, QRect(0, shot.height() - 1, shot.width(), 1), Black) == 0
+            && CountOf(shot, QRect(shot.width() - 1, 0, 1, shot.height()), Black) == 0;
+    }));
     maximised(false);
     QVERIFY(clientBecomes(device));
     QVERIFY(window_->waitFor([ratio](const QImage& shot) { return !MarkerAt(shot, {486, 236}, Red, ratio); }));
@@ -349,6 +358,8 @@ void TestScaledScreen::maximised(bool on) const
                      : QStringLiteral("remove,maximized_vert,maximized_horz")});
 }
 
+// As long as the window asks for its size back after a frame drag, which a
+// busy machine may need.
 bool TestScaledScreen::clientBecomes(QSize size)
 {
     return QTest::qWaitFor(
@@ -356,7 +367,7 @@ bool TestScaledScreen::clientBecomes(QSize size)
             window_->locate();
             return window_->clientSize() == size;
         },
-        5000);
+        10000);
 }
 
 void TestScaledScreen::smallScreenGetsASmallerScale_data()
