@@ -64,7 +64,9 @@ start_xvfb() {
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
     number=$((number + 1))
   done
-  Xvfb ":$number" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+  # Without -noreset the server starts afresh when the probe below leaves,
+  # and a program connecting in that moment finds no display.
+  Xvfb ":$number" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$number"
   local tries=0
