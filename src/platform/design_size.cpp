@@ -63,15 +63,17 @@ DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize) : window_(
     QObject::connect(&retry_, &QTimer::timeout, window, [this] { AskForDesignSize(); });
 }
 
-SizeDecision DesignSizeKeeper::DecideInDevicePixels(bool maximised) const
+bool DesignSizeKeeper::OffDesignSize(bool maximised) const
 {
-    return DecideSize(DeviceClientSize(window_), maximised, DeviceSize(designSize_, window_->devicePixelRatioF()));
+    const QSize deviceDesign = DeviceSize(designSize_, window_->devicePixelRatioF());
+    return DecideSize(window_->size(), maximised, designSize_).restoreDesignSize
+        || DecideSize(DeviceClientSize(window_), maximised, deviceDesign).restoreDesignSize;
 }
 
 QSize DesignSizeKeeper::Resized()
 {
     const bool maximised = IsMaximised(window_);
-    if (DecideInDevicePixels(maximised).restoreDesignSize) {
+    if (OffDesignSize(maximised)) {
         attemptsLeft_ = RetryAttempts;
         retry_.start(0);
     } else {
@@ -89,7 +91,7 @@ QSize DesignSizeKeeper::StateChanged()
 void DesignSizeKeeper::AskForDesignSize()
 {
     // Asked again: the window may have been maximised meanwhile.
-    if (attemptsLeft_ <= 0 || !DecideInDevicePixels(IsMaximised(window_)).restoreDesignSize) {
+    if (attemptsLeft_ <= 0 || !OffDesignSize(IsMaximised(window_))) {
         return;
     }
     --attemptsLeft_;

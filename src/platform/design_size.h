@@ -60,10 +60,13 @@ public:
 
 private:
     void AskForDesignSize();
-    // Decided in device pixels: where the screen scales by a fraction, a
-    // window a device pixel off its design size may still have the design
-    // size in the window's pixels.
-    SizeDecision DecideInDevicePixels(bool maximised) const;
+    // Whether the window is to be brought back to its design size: in the
+    // window's pixels, as the last resize event had it, or in device pixels,
+    // as the window system has it now. Where the screen scales by a
+    // fraction, a window a device pixel off its design size may still have
+    // the design size in the window's pixels; and the window system may be
+    // ahead of the events, or a step behind, while a frame drag ends.
+    bool OffDesignSize(bool maximised) const;
 
     QWidget* window_;
     QSize designSize_;
