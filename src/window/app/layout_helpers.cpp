@@ -1,5 +1,6 @@
 #include "app/layout_helpers.h"
 
+#include "canvas/lesson_font.h"
 #include "widgets/controls.h"
 #include "widgets/panel.h"
 
@@ -43,12 +44,7 @@ void CollectTabChain(QWidget* container, std::vector<QWidget*>& chain)
 
 QFont Verdana(int pixels, bool bold, bool italic)
 {
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
+    return canvas::LessonFont(pixels, bold, italic);
 }
 
 void SetTab(QWidget* widget, int tab)

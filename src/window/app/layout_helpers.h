@@ -20,8 +20,8 @@ namespace layout {
 inline const QColor PanelGrey(240, 240, 240);
 inline const QColor Navy(0, 0, 128);
 
-// Verdana at a character height in pixels; the machine may fall back to a
-// similar sans font.
+// The font the window's layout names Verdana: the lesson's own typeface
+// (platform/lesson_font.h) at a character height in pixels.
 QFont Verdana(int pixels, bool bold = false, bool italic = false);
 
 // Names the widget (also as objectName), places it in parent pixels and
