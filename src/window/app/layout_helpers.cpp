@@ -1,6 +1,5 @@
 #include "app/layout_helpers.h"
 
-#include "canvas/lesson_font.h"
 #include "widgets/controls.h"
 #include "widgets/panel.h"
 
@@ -41,11 +40,6 @@ void CollectTabChain(QWidget* container, std::vector<QWidget*>& chain)
     }
 }
 } // namespace
-
-QFont Verdana(int pixels, bool bold, bool italic)
-{
-    return canvas::LessonFont(pixels, bold, italic);
-}
 
 void SetTab(QWidget* widget, int tab)
 {

@@ -3,7 +3,6 @@
 #include "widgets/align.h"
 
 #include <QColor>
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -19,10 +18,6 @@ namespace layout {
 
 inline const QColor PanelGrey(240, 240, 240);
 inline const QColor Navy(0, 0, 128);
-
-// The font the window's layout names Verdana: the lesson's own typeface
-// (platform/lesson_font.h) at a character height in pixels.
-QFont Verdana(int pixels, bool bold = false, bool italic = false);
 
 // Names the widget (also as objectName), places it in parent pixels and
 // gives it its place in the tab order among its siblings (-1: none).
