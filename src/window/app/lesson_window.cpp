@@ -99,15 +99,26 @@ void LessonWindow::showEvent(QShowEvent* event)
 void LessonWindow::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), sizeKeeper_.Resized()));
+    layOutAt(sizeKeeper_.Resized());
+}
+
+void LessonWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    sizeKeeper_.Moved();
 }
 
 void LessonWindow::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange) {
-        widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), sizeKeeper_.StateChanged()));
+        layOutAt(sizeKeeper_.StateChanged());
     }
+}
+
+void LessonWindow::layOutAt(QSize size)
+{
+    widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), size));
 }
 
 void LessonWindow::requestRedraw()

@@ -229,6 +229,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -244,9 +245,13 @@ private:
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
     void requestRedraw();
+    // Lays the panels out at a size of the window's client area.
+    void layOutAt(QSize size);
 
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
-    // The border is fixed: only maximising lays the window out anew.
-    widgets::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
+    // The border is fixed: only maximising, or a size the window manager
+    // keeps, lays the window out anew.
+    widgets::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight),
+                                          [this](QSize size) { layOutAt(size); }};
 };

@@ -2,11 +2,11 @@
 
 #include "widgets/design_size.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #ifdef PUNKT_HAVE_XCB
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QThread>
 #include <xcb/xcb.h>
 
@@ -44,8 +44,10 @@ constexpr uint32_t DecorTitle = 1u << 3;
 constexpr uint32_t DecorMenu = 1u << 4;
 constexpr uint32_t DecorMaximize = 1u << 6;
 
-// How long a window manager may take to say how wide its frame will be.
-constexpr int FrameExtentsWaitMs = 1000;
+// How long a window manager may take to say how wide its frame will be:
+// one that answers does so within a few milliseconds, and some that offer
+// to answer never do for a window that is not on the screen yet.
+constexpr int FrameExtentsWaitMs = 50;
 
 xcb_connection_t* Connection()
 {
@@ -155,7 +157,7 @@ void DropStates(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t fi
 }
 
 // _NET_FRAME_EXTENTS holds left, right, top and bottom.
-std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
+std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
 {
     const PropertyReply reply = Property(connection, window, extents, XCB_ATOM_CARDINAL);
     const std::span<const uint32_t> widths = Items<uint32_t>(reply);
@@ -216,7 +218,7 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
     }
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (const std::optional<QMargins> known = FrameExtents(connection, id, extents)) {
+    if (const std::optional<QMargins> known = ReadFrameExtents(connection, id, extents)) {
         return known;
     }
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
@@ -231,7 +233,7 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
     // events, so the property is polled rather than waited for.
     const QDeadlineTimer deadline(FrameExtentsWaitMs);
     while (!deadline.hasExpired()) {
-        if (const std::optional<QMargins> answer = FrameExtents(connection, id, extents)) {
+        if (const std::optional<QMargins> answer = ReadFrameExtents(connection, id, extents)) {
             return answer;
         }
         QThread::msleep(2);
@@ -241,6 +243,71 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
     (void)window;
     return std::nullopt;
 #endif
+}
+
+std::optional<QMargins> FrameExtents(const QWidget* window)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        return ReadFrameExtents(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"));
+    }
+#else
+    (void)window;
+#endif
+    return std::nullopt;
+}
+
+std::optional<QPoint> DeviceClientPlace(const QWidget* window)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> place(xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, RootOf(connection, id), 0, 0), nullptr));
+        if (place != nullptr) {
+            return QPoint(place->dst_x, place->dst_y);
+        }
+    }
+#else
+    (void)window;
+#endif
+    return std::nullopt;
+}
+
+void MoveClientTo(QWidget* window, QPoint devicePlace)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        // Qt declares static gravity: the place is the client area's own.
+        const uint32_t place[] = {uint32_t(devicePlace.x()), uint32_t(devicePlace.y())};
+        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(connection);
+    }
+#else
+    (void)window;
+    (void)devicePlace;
+#endif
+}
+
+bool PointerButtonHeld()
+{
+#ifdef PUNKT_HAVE_XCB
+    if (xcb_connection_t* connection = Connection()) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        std::unique_ptr<xcb_query_pointer_reply_t, FreeReply> pointer(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
+        constexpr uint16_t AnyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2
+                                     | XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4
+                                     | XCB_KEY_BUT_MASK_BUTTON_5;
+        return pointer != nullptr && (pointer->mask & AnyButton) != 0;
+    }
+#endif
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 bool IsMaximised(const QWidget* window)
@@ -272,7 +339,7 @@ QSize DeviceClientSize(const QWidget* window)
     return DeviceSize(window->size(), window->devicePixelRatioF());
 }
 
-void RequestUnmaximisedSize(QWidget* window, QSize size)
+void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace)
 {
 #ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
@@ -290,13 +357,26 @@ void RequestUnmaximisedSize(QWidget* window, QSize size)
         }
         // Qt would send its own idea of the window's place along with the
         // size, and that place is stale while a window manager restores it.
+        // A window manager that moved the window to fit a larger size on
+        // the screen leaves it there unless the place is asked back too;
+        // Qt declares static gravity, so the place is the client area's own.
         const QSize device = DeviceSize(size, window->devicePixelRatioF());
-        const uint32_t extent[] = {uint32_t(device.width()), uint32_t(device.height())};
-        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
+        if (devicePlace) {
+            const uint32_t geometry[] = {uint32_t(devicePlace->x()), uint32_t(devicePlace->y()),
+                                         uint32_t(device.width()), uint32_t(device.height())};
+            xcb_configure_window(connection, id,
+                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                     | XCB_CONFIG_WINDOW_HEIGHT,
+                                 geometry);
+        } else {
+            const uint32_t extent[] = {uint32_t(device.width()), uint32_t(device.height())};
+            xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
+        }
         xcb_flush(connection);
         return;
     }
 #endif
+    (void)devicePlace;
     window->resize(size);
 }
 
