@@ -2,6 +2,7 @@
 
 #include "widgets/window_frame.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -120,10 +121,26 @@ void DesignSizeKeeper::RememberPlace(const SizeDecision& decision)
 {
     if (decision.next == SizeStep::Settled && decision.layout == designSize_ && window_->size() == designSize_
         && !IsMaximised(window_)) {
+        designPlace_ = DevicePlace();
+    }
+}
+
+std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
+{
+    // Before the window is on the screen its native window may still be
+    // where it was made; Qt's own record already has the place it will
+    // take. Qt keeps a screen's top-left corner in device pixels and
+    // measures from there in the window's pixels.
+    if (window_->testAttribute(Qt::WA_Mapped)) {
         if (const std::optional<QPoint> place = DeviceClientPlace(window_)) {
-            designPlace_ = place;
+            return place;
         }
     }
+    if (window_->screen() == nullptr) {
+        return std::nullopt;
+    }
+    const QPoint origin = window_->screen()->geometry().topLeft();
+    return origin + (QPointF(window_->geometry().topLeft() - origin) * window_->devicePixelRatioF()).toPoint();
 }
 
 void DesignSizeKeeper::Apply(const SizeDecision& decision)

@@ -98,6 +98,7 @@ private:
     void Apply(const SizeDecision& decision);
     void TakeNextStep();
     void RememberPlace(const SizeDecision& decision);
+    std::optional<QPoint> DevicePlace() const;
 
     QWidget* window_;
     QSize designSize_;
