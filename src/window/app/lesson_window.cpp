@@ -14,6 +14,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include <exception>
 
@@ -93,6 +94,15 @@ void LessonWindow::showEvent(QShowEvent* event)
     }
     shownOnce_ = true;
     widgets::RequestFixedBorderWithMaximize(this);
+    // Qt's own title bar sets the state on the native window, and the
+    // widget hears nothing of it.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMinimized) {
+                QMetaObject::invokeMethod(this, &LessonWindow::returnFromMinimised, Qt::QueuedConnection);
+            }
+        });
+    }
     finishFirstShow();
 }
 
@@ -114,6 +124,16 @@ void LessonWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) {
         layOutAt(sizeKeeper_.StateChanged());
     }
+}
+
+void LessonWindow::returnFromMinimised()
+{
+    // A Wayland client cannot bring itself back from the compositor's
+    // minimised state, and Qt, hearing nothing of that state, has already
+    // left it; shown anew, the window is a new one to the compositor.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    hide();
+    show();
 }
 
 void LessonWindow::layOutAt(QSize size)

@@ -247,6 +247,10 @@ private:
     void requestRedraw();
     // Lays the panels out at a size of the window's client area.
     void layOutAt(QSize size);
+    // Qt's own title bar under Wayland offers minimising, which the lesson
+    // does not; a compositor without a task bar would hide the window for
+    // good.
+    void returnFromMinimised();
 
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
