@@ -1,7 +1,10 @@
 // Time from the start of the program to its first painted frame: the
 // application, the window with all its controls, the lesson script, the
-// first rendering, until the paint box receives its first paint event.
-// Runs on the display it finds (offscreen when there is none).
+// first rendering, the question to the window manager how wide its frame
+// will be and the window placed as the program places it, until the paint
+// box receives its first paint event. Runs on the display it finds
+// (offscreen when there is none), under whatever window manager runs there.
+#include "app/application.h"
 #include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 
@@ -64,7 +67,7 @@ int main(int argc, char** argv)
     LessonWindow window;
     FirstPaint first(start);
     window.drawingArea->installEventFilter(&first);
-    window.show();
+    ShowCentred(window, PrepareFrame(window));
     QTimer::singleShot(20000, &application, &QCoreApplication::quit);
     QApplication::exec();
     if (!first.seen_) {
