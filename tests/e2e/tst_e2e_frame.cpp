@@ -228,6 +228,9 @@ void TestWindowFrame::opensWithTheOuterFrameCentred()
     const QPointF offCentre = outer.center() - area.center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("the frame's centre is off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    // Resizing in steps from an invalid base size makes fluxbox give the
+    // window 65535 device pixels square.
+    QVERIFY(!property("WM_NORMAL_HINTS").contains("base size: -1"));
 }
 
 // What the window manager is told; whether it honours the missing

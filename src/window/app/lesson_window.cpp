@@ -94,6 +94,11 @@ void LessonWindow::showEvent(QShowEvent* event)
     }
     shownOnce_ = true;
     widgets::RequestFixedBorderWithMaximize(this);
+    // At a scale that is not whole Qt asks the window manager for resizing
+    // in steps of a device pixel from the native window's base size, which
+    // it leaves invalid unless given one once that window exists; fluxbox
+    // makes that a window of 65535 device pixels square.
+    setBaseSize(DesignWidth, DesignHeight);
     // Qt's own title bar sets the state on the native window, and the
     // widget hears nothing of it.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
