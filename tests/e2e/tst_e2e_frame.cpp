@@ -131,9 +131,13 @@ private:
     void wmctrlState(const char* change) const;
     bool clientBecomes(QSize size, int timeoutMs = 5000);
     // The bottom-right corner of the frame's resize handle, in client pixels:
-    // its last pixel where the frame has a border there, else 3 pixels out,
-    // where window managers without one take the pointer for resizing.
+    // the middle of the border where the frame has one there, else 3 pixels
+    // out, where window managers without one take the pointer for resizing.
     QPoint frameCorner() const;
+    // Drags the frame's corner 150 pixels out in ten steps, as a hand
+    // would, and tells whether the window had another size before the
+    // button was released.
+    bool dragFrameCorner();
     // Drags the title bar, 300 pixels in from its left end, to `to` (client
     // pixels).
     void dragTitleBar(QPoint to);
@@ -168,8 +172,23 @@ bool TestWindowFrame::clientBecomes(QSize size, int timeoutMs)
 QPoint TestWindowFrame::frameCorner() const
 {
     const QMargins frame = window_->frameExtents();
-    return QPoint(Design.width() - 1 + (frame.right() > 0 ? frame.right() : 3),
-                  Design.height() - 1 + (frame.bottom() > 0 ? frame.bottom() : 3));
+    return QPoint(Design.width() + (frame.right() > 0 ? frame.right() / 2 : 3),
+                  Design.height() + (frame.bottom() > 0 ? frame.bottom() / 2 : 3));
+}
+
+bool TestWindowFrame::dragFrameCorner()
+{
+    const QPoint corner = frameCorner();
+    window_->press(corner);
+    constexpr int Steps = 10;
+    for (int step = 1; step <= Steps; ++step) {
+        window_->moveTo(corner + QPoint(150, 150) * step / Steps);
+        QTest::qWait(50);
+    }
+    window_->locate();
+    const bool resized = window_->clientSize() != Design;
+    window_->release();
+    return resized;
 }
 
 void TestWindowFrame::dragTitleBar(QPoint to)
@@ -282,7 +301,7 @@ void TestWindowFrame::otherSizesComeBackWhereTheWindowStood()
     const QPoint place = window_->clientOrigin();
     switch (change) {
     case SizeChange::FrameCorner:
-        window_->drag(frameCorner(), frameCorner() + QPoint(150, 150));
+        QVERIFY2(dragFrameCorner(), "the drag gave the window no other size");
         break;
     case SizeChange::AltRightDrag:
         session_.run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("alt")});
