@@ -6,6 +6,7 @@
 // reports; a failing scenario leaves its screenshot in the build folder's
 // e2e-failures directory. A window manager that cannot start here skips its
 // rows with the reason.
+#include "frame_figure.h"
 #include "lesson_suite.h"
 
 #include <QMargins>
@@ -15,67 +16,12 @@
 #include <memory>
 
 using e2e::LessonWindow;
-using e2e::SameColour;
 
 namespace {
+using namespace e2e::frame;
+
 const QSize Design(1001, 701);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
-const QColor Yellow(255, 255, 0);
-const QColor PanelGrey(240, 240, 240);
-
-// Paint-box places of A, B, C and of their images in S at (386, 336).
-const QPoint PointsPlaced[] = {{486, 236}, {586, 186}, {436, 486}};
-const QPoint ImagesOfThem[] = {{286, 436}, {186, 486}, {336, 186}};
-const QPoint StartOfS(386, 336);
 const QPoint SimulationButton(912, 123);
-
-int Count(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QPoint at(x, y);
-            count += image.rect().contains(at) && SameColour(image.pixel(at), colour) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// A marker of the colour around a paint-box position.
-bool MarkerAt(const QImage& image, QPoint at, const QColor& colour)
-{
-    return Count(image, QRect(LessonWindow::paintBoxPoint(at.x() - 4, at.y() - 4), QSize(9, 9)), colour) >= 12;
-}
-
-bool FigureDrawn(const QImage& image)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (!MarkerAt(image, PointsPlaced[i], Red) || !MarkerAt(image, ImagesOfThem[i], Green)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool FigureGone(const QImage& image)
-{
-    for (const QPoint at : PointsPlaced) {
-        if (MarkerAt(image, at, Red)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Laid out at the client area's own size, not cut off: the control column
-// runs down the right edge to the bottom, and no point is left anywhere.
-bool LaidOutAfresh(const QImage& image)
-{
-    const int x = image.width() - 3;
-    return image.width() > 100 && SameColour(image.pixel(x, 100), PanelGrey)
-        && SameColour(image.pixel(x, image.height() - 3), PanelGrey) && Count(image, image.rect(), Red) == 0;
-}
 
 // Ways to give the window another size that are no maximising.
 enum class SizeChange { FrameCorner, AltRightDrag, ResizeRequest, VerticalMaximise };
