@@ -30,7 +30,7 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createDrawingArea();
     createColumn();
     scriptListBox->addItems(script);
-    layout::ApplyTabOrder(this);
+    orderKeyboardFocus();
     // Lay the window out now: the frame computed in configureFromScript reads
     // the real sizes of the drawing area, and Qt would otherwise wait for the
     // show.

@@ -1,5 +1,6 @@
 #include "widgets/string_grid.h"
 
+#include "widgets/keyboard_reach.h"
 #include "widgets/string_grid_delegate.h"
 #include "widgets/string_grid_header.h"
 
@@ -77,6 +78,16 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
     editor_ = editor;
     editorIndex_ = index;
     return editor;
+}
+
+// Ctrl+Tab leaves the grid (see StringGrid::keyPressEvent); Qt's editor
+// would take it for Tab and move to the next cell.
+bool StringGridDelegate::eventFilter(QObject* editor, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && ControlTabDirection(static_cast<QKeyEvent*>(event))) {
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
@@ -263,10 +274,16 @@ void StringGrid::focusOutEvent(QFocusEvent* event)
 }
 
 // A typed key opens the editor of the current cell and goes into it, also
-// right after a click on that cell.
+// right after a click on that cell. Tab and the arrows move between cells;
+// Ctrl+Tab, which Qt would take for Tab, goes on to the window, which moves
+// the focus out of the grid, so that the grid is no trap for the keyboard.
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
     clickEdit_.stop();
+    if (ControlTabDirection(event)) {
+        event->ignore();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 
