@@ -31,9 +31,7 @@ const QColor White(255, 255, 255);
 // keyboard reaches them too.
 QToolButton* MakeToolButton(QWidget* parent, const char* name, const QRect& bounds, const QImage& glyph, int tab)
 {
-    auto* button = Place(new QToolButton(parent), name, bounds, tab);
-    button->setAutoRaise(true);
-    button->setFocusPolicy(Qt::TabFocus);
+    auto* button = Place(new widgets::LayerButton(parent), name, bounds, tab);
     button->setIcon(widgets::TransparentGlyph(glyph));
     button->setIconSize(glyph.size());
     return button;

@@ -31,6 +31,7 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createColumn();
     scriptListBox->addItems(script);
     orderKeyboardFocus();
+    describeForScreenReaders();
     // Lay the window out now: the frame computed in configureFromScript reads
     // the real sizes of the drawing area, and Qt would otherwise wait for the
     // show.

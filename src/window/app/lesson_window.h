@@ -36,6 +36,7 @@ class Label;
 class ListBox;
 class PaintBox;
 class Panel;
+struct PictureContents;
 class SpinButton;
 class SpinEdit;
 class StringGrid;
@@ -249,6 +250,9 @@ private:
     void createOptionPanels();
     void createListPanels();
     void orderKeyboardFocus();
+    // Names, editable cells and the picture's points for screen readers (app/accessibility.cpp).
+    void describeForScreenReaders();
+    widgets::PictureContents pictureForScreenReaders() const;
     void bindEvents();
     void bindOptionEvents();
     // The paint box changed size: render again once control returns to the

@@ -41,7 +41,8 @@ void DrawCrossHair(QPainter& painter, QPoint at)
 }
 } // namespace
 
-PaintBox::PaintBox(QWidget* parent) : QWidget(parent)
+PaintBox::PaintBox(QWidget* parent)
+    : QWidget(parent), announcements_(new AccessibleThrottle([this] { announcer_.announce(this); }, this))
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -52,6 +53,22 @@ void PaintBox::setImage(const QImage* image)
 {
     image_ = image;
     update();
+}
+
+void PaintBox::setAccessibleContents(PictureSource source)
+{
+    source_ = std::move(source);
+    accessibleContentsChanged();
+}
+
+PictureContents PaintBox::accessibleContents() const
+{
+    return source_ ? source_() : PictureContents();
+}
+
+void PaintBox::accessibleContentsChanged()
+{
+    announcements_->changed();
 }
 
 QRect PaintBox::CrossHairBounds(QPoint at)
@@ -149,6 +166,7 @@ void PaintBox::moveKeyboardPointer(QPoint at)
     pointer_ = inside(at);
     pointerPlaced_ = true;
     update(CrossHairBounds(pointer_));
+    accessibleContentsChanged();
     emit mouseMove(pointer_.x(), pointer_.y());
 }
 

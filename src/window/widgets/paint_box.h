@@ -1,6 +1,8 @@
 #pragma once
 
+#include "widgets/accessible_events.h"
 #include "widgets/align.h"
+#include "widgets/picture_accessible.h"
 
 #include <QImage>
 #include <QPoint>
@@ -44,6 +46,13 @@ public:
     // Where the cross-hair is drawn round `at`, for repainting.
     static QRect CrossHairBounds(QPoint at);
 
+    // What screen readers hear of the picture (picture_accessible.h), from
+    // the program that draws it; it tells the box when that may have
+    // changed, and the box tells the readers, a few times a second at most.
+    void setAccessibleContents(PictureSource source);
+    PictureContents accessibleContents() const;
+    void accessibleContentsChanged();
+
 signals:
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
@@ -79,6 +88,9 @@ private:
     QPoint inside(QPoint at) const;
 
     const QImage* image_ = nullptr;
+    PictureSource source_;
+    PictureAnnouncer announcer_;
+    AccessibleThrottle* announcements_;
     QPoint pointer_;
     bool pointerPlaced_ = false; // moved by a key since the start
 };

@@ -75,6 +75,7 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
                                           const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->setAccessibleName(grid_->cellTitle(index.column(), index.row() + 1));
     editor_ = editor;
     editorIndex_ = index;
     return editor;
@@ -99,7 +100,9 @@ void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
-StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), delegate_(new StringGridDelegate(this))
+StringGrid::StringGrid(QWidget* parent)
+    : QTableWidget(parent), delegate_(new StringGridDelegate(this)),
+      announcements_(new AccessibleThrottle([this] { announcer_.announce(this); }, this))
 {
     setItemDelegate(delegate_);
     setHorizontalHeader(new StringGridHeader(this));
@@ -185,8 +188,9 @@ void StringGrid::setCell(int col, int row, const QString& text)
             setItem(row - 1, col, cellItem);
         }
     }
-    if (cellItem != nullptr) {
+    if (cellItem != nullptr && cellItem->text() != text) {
         cellItem->setText(text);
+        announcements_->changed();
     }
     // The same text again leaves the editor alone: every click refills the
     // table, and the selection that the editor opened with must stay.
