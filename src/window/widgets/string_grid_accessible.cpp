@@ -252,7 +252,8 @@ void StringGridAnnouncer::announce(StringGrid* grid)
             now << grid->cell(col, row);
         }
     }
-    for (int i = 0; i < int(now.size()); ++i) {
+    // A hidden table is not read; what it shows when it comes is read anew.
+    for (int i = 0; grid->isVisible() && i < int(now.size()); ++i) {
         if ((i < int(told_.size()) ? told_[i] : QString()) == now[i]) {
             continue;
         }
