@@ -67,7 +67,9 @@ start_xvfb() {
   while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
     number=$((number + 1))
   done
-  Xvfb ":$number" -screen 0 "$size" -nolisten tcp >/dev/null 2>&1 &
+  # -noreset: otherwise the server resets when xdpyinfo below disconnects,
+  # and a client that connects during the reset finds no display.
+  Xvfb ":$number" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
   XVFB_PID=$!
   export DISPLAY=":$number"
   local tries=0

@@ -49,10 +49,13 @@ bool XSession::start(QString* error, QSize screen)
     display_ = QStringLiteral(":%1").arg(number);
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Without -noreset the server resets when its last client leaves, as
+    // xdpyinfo does below; a window manager that connects during the reset
+    // finds no display and exits.
     server_->start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
                                             QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                                             QStringLiteral("-nolisten"),
-                                            QStringLiteral("tcp")});
+                                            QStringLiteral("tcp"), QStringLiteral("-noreset")});
     if (!waitForDisplay(10000)) {
         *error = QStringLiteral("Xvfb did not come up on %1").arg(display_);
         return false;

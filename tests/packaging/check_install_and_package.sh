@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the built program into a staging folder and builds its Debian
-# package, then checks what a desktop and apt will see: the files in their
-# places, a valid desktop entry that names the installed program and icon,
-# and a package with those files and its run-time dependencies.
+# package, then checks what a desktop, a software centre, man and apt will
+# see: the files in their places, a valid desktop entry that names the
+# installed program and icon, valid AppStream metadata that names the entry
+# and the program, a manual page that man shows, a program that answers
+# --version without a display, and a package with those files and its
+# run-time dependencies.
 # Usage: check_install_and_package.sh <build directory>
 set -euo pipefail
 build_dir="$(cd "$1" && pwd)"
 
-for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file; do
+for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file appstreamcli man lexgrog; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (./test installs desktop-file-utils, dpkg-dev and file)" >&2
+    echo "FAIL: $tool is missing (./test installs desktop-file-utils, dpkg-dev, file, appstream and man-db)" >&2
     exit 1
   fi
 done
@@ -26,6 +29,8 @@ icon_sizes=(16 24 32 48 64 128 256)
 expected_files() {
   echo "usr/bin/punktspiegelung"
   echo "usr/share/applications/punktspiegelung.desktop"
+  echo "usr/share/metainfo/punktspiegelung.metainfo.xml"
+  echo "usr/share/man/man1/punktspiegelung.1.gz"
   echo "usr/share/icons/hicolor/scalable/apps/punktspiegelung.svg"
   local size
   for size in "${icon_sizes[@]}"; do
@@ -41,6 +46,23 @@ png_size() {
 
 desktop_key() {
   sed -n "s/^$1=//p" "$2"
+}
+
+# The text of a simple XML element that stands on one line: xml_text id file
+xml_text() {
+  sed -n "s:.*<$1\( [^>]*\)\{0,1\}>\(.*\)</$1>.*:\2:p" "$2"
+}
+
+# The severity and tag of each issue appstreamcli reports ("W cid-..."), one
+# a line; pedantic hints are not asked for. Its exit code says "failed" for a
+# warning too, so the issues are read instead.
+appstream_issues() {
+  { appstreamcli "$@" --no-net 2>&1 || true; } | sed -n 's/^ *\([EWI]\): [^ ]* \([a-z0-9-]*\).*/\1 \2/p' | sort -u
+}
+
+# The program as a terminal without a display runs it.
+run_without_display() {
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 30 "$@"
 }
 
 # --- cmake --install into a staging folder ---------------------------------
@@ -71,6 +93,51 @@ if [ -f "$entry" ]; then
   [ "$(desktop_key Categories "$entry")" = "Education;Math;" ] || fail "the entry is not under Education;Math;"
 fi
 
+# --- AppStream metadata for software centres -------------------------------
+# The id is not in reverse-DNS form until the project has a domain of its own;
+# that warning is expected, and nothing else.
+metainfo="$stage/usr/share/metainfo/punktspiegelung.metainfo.xml"
+expected_issues="W cid-desktopapp-is-not-rdns"
+if [ -f "$metainfo" ]; then
+  issues="$(appstream_issues validate "$metainfo")"
+  [ "$issues" = "$expected_issues" ] || fail "appstreamcli validate reports: $issues"
+  # The tree check also reads the desktop entry that the metadata launches.
+  issues="$(appstream_issues validate-tree "$stage")"
+  [ "$issues" = "$expected_issues" ] || fail "appstreamcli validate-tree reports: $issues"
+  [ "$(xml_text id "$metainfo")" = "punktspiegelung" ] || fail "the AppStream id is not the desktop entry's name"
+  launchable="$(xml_text launchable "$metainfo")"
+  [ -f "$stage/usr/share/applications/$launchable" ] || fail "the metadata launches $launchable, which is not installed"
+  binary="$(xml_text binary "$metainfo")"
+  [ -x "$stage/usr/bin/$binary" ] || fail "the metadata provides the program $binary, which is not installed"
+fi
+
+# --- the manual page and the installed program --------------------------------
+program="$stage/usr/bin/punktspiegelung"
+manual="$stage/usr/share/man/man1/punktspiegelung.1.gz"
+if [ -f "$manual" ]; then
+  gzip -t "$manual" || fail "the manual page is not gzipped"
+  # As Debian's lintian reads a manual page: any warning of groff is a fault.
+  LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$manual" 2>"$work/man.warnings" >/dev/null \
+    || fail "man cannot format the manual page"
+  [ ! -s "$work/man.warnings" ] || fail "groff warns about the manual page: $(head -3 "$work/man.warnings")"
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -P cat -l "$manual" >"$work/man.txt" 2>&1 || fail "man -l does not show the manual page"
+  for heading in BEZEICHNUNG ÜBERSICHT BESCHREIBUNG OPTIONEN UMGEBUNGSVARIABLEN DATEIEN; do
+    grep -qx "$heading" "$work/man.txt" || fail "the manual page has no section $heading"
+  done
+  grep -q QT_SCALE_FACTOR "$work/man.txt" || fail "the manual page does not name QT_SCALE_FACTOR"
+  # apropos and whatis find the page by its name line.
+  whatis_line="$(lexgrog "$manual" 2>&1)" || fail "lexgrog finds no name line: $whatis_line"
+  case "$whatis_line" in
+    *'"punktspiegelung - '*) ;;
+    *) fail "the name line names another program: $whatis_line" ;;
+  esac
+  # Each option the program's help offers is in the manual page.
+  run_without_display "$program" --help >"$work/help.txt" || fail "the installed program does not answer --help"
+  for option in $(grep -o -- '^  -[a-z], --[a-z]*' "$work/help.txt" | tr -d ','); do
+    grep -q -- "$option" "$work/man.txt" || fail "the manual page does not describe $option"
+  done
+fi
+
 # --- the Debian package ----------------------------------------------------
 if ! cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work/package" >"$work/cpack.log" 2>&1; then
   cat "$work/cpack.log" >&2
@@ -93,6 +160,18 @@ dpkg-deb -c "$deb" | awk '$1 ~ /^-/ { sub(/^\.\//, "", $6); print $6 }' | sort >
 if ! diff -u "$work/expected" "$work/packaged"; then
   fail "the package holds other files than expected (above: - missing, + extra)"
 fi
+
+# The package holds the very metadata and manual page that were checked above.
+dpkg-deb -x "$deb" "$work/unpacked"
+for file in usr/share/metainfo/punktspiegelung.metainfo.xml usr/share/man/man1/punktspiegelung.1.gz; do
+  cmp -s "$stage/$file" "$work/unpacked/$file" || fail "the package's $file differs from the installed one"
+done
+
+# Package, program and manual page carry one version, the project's.
+version="$(dpkg-deb -f "$deb" Version)"
+answer="$(run_without_display "$program" --version 2>&1)" || fail "the installed program does not answer --version"
+[ "$answer" = "punktspiegelung $version" ] || fail "--version prints '$answer' in package version $version"
+grep -q "punktspiegelung $version" "$work/man.txt" || fail "the manual page is not of version $version"
 
 [ "$(dpkg-deb -f "$deb" Package)" = "punktspiegelung" ] || fail "the package is not named punktspiegelung"
 [ "$(dpkg-deb -f "$deb" Section)" = "education" ] || fail "the package is not in section education"

@@ -1,5 +1,6 @@
 #include "app/application.h"
 
+#include "app/command_line.h"
 #include "app/lesson_window.h"
 
 #include "widgets/design_size.h"
@@ -61,6 +62,10 @@ QIcon ApplicationIcon()
 
 int RunApplication(int argc, char** argv)
 {
+    // Help and version need no display, so they come before Qt looks for one.
+    if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv)) {
+        return *exitCode;
+    }
     // The window is laid out in fixed pixels and is not scaled.
     if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
         qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
