@@ -393,6 +393,7 @@ void TestAccessibility::cellEditorIsNamedAfterItsCell()
 void TestAccessibility::changesAreToldAFewTimesASecondEndingWithTheLast()
 {
     LessonWindow window;
+    window.showTableCheck->setChecked(true);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const int32_t shift = window.State.ShiftX;
@@ -436,6 +437,8 @@ void TestAccessibility::pointsThatComeAndGoAreTold()
     // The point is gone when its end is told: its name is empty by then.
     QTRY_COMPARE(events.named(QAccessible::ObjectDestroyed, QString()).size(), 2);
     QCOMPARE(ChildNames(Of(window.drawingArea)), QStringList{"S (0 | 0)"});
+    // Nothing was renamed: S stayed, and the hidden table's cells are not read.
+    QCOMPARE(events.named(QAccessible::NameChanged, QString()), QStringList());
 }
 
 QTEST_MAIN(TestAccessibility)
