@@ -22,7 +22,7 @@ void LessonWindow::orderKeyboardFocus()
     tabChain_.push_back(drawingArea);
     layout::ApplyTabOrder(tabChain_);
     new widgets::RadioGroupKeys(radioPanel);
-    new widgets::FocusRing(this, [this](QWidget* focused) {
+    focusRing_ = new widgets::FocusRing(this, [this](QWidget* focused) {
         QWidget* control = widgets::ChainMemberOf(tabChain_, focused);
         return control == drawingArea ? nullptr : control; // it marks its focus itself
     });

@@ -5,6 +5,7 @@
 
 #include "config/string_list.h"
 #include "widgets/align.h"
+#include "widgets/focus_ring.h"
 #include "widgets/panel.h"
 #include "widgets/window_frame.h"
 
@@ -41,8 +42,15 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     configureFromScript();
 }
 
+// Qt deletes the children after this class's part of the window is gone;
+// the focus leaving them on the way must reach neither the handlers nor the
+// ring that follows it, which both read this part.
 LessonWindow::~LessonWindow()
 {
+    delete focusRing_;
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
     releaseLessonData();
 }
 

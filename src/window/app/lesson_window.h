@@ -32,6 +32,7 @@ class StringList;
 
 namespace widgets {
 class Edit;
+class FocusRing;
 class Label;
 class ListBox;
 class PaintBox;
@@ -261,6 +262,7 @@ private:
 
     // Every widget that takes the focus by Tab, in the order Tab visits them.
     std::vector<QWidget*> tabChain_;
+    widgets::FocusRing* focusRing_ = nullptr;
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
     // The border is fixed: only maximising lays the window out anew.
