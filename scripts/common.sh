@@ -2,7 +2,7 @@
 # virtual display. Source it; it defines functions only.
 
 # The packages needed to build and start the program.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core)
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
 # A D-Bus session with the accessibility bus and a reader of it (pyatspi, run

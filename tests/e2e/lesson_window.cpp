@@ -108,6 +108,24 @@ void LessonWindow::locate()
     size_ = QSize(value("Width"), value("Height"));
 }
 
+QByteArray LessonWindow::property(const char* name) const
+{
+    return session_.run(QStringLiteral("xprop"), {QStringLiteral("-id"), windowId_, QString::fromLatin1(name)});
+}
+
+// _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
+QMargins LessonWindow::frameExtents() const
+{
+    const QString text = QString::fromLatin1(property("_NET_FRAME_EXTENTS"));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
+                    match.captured(4).toInt());
+}
+
 void LessonWindow::xdotool(const QStringList& arguments)
 {
     session_.run(QStringLiteral("xdotool"), arguments);

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMargins>
 #include <QPoint>
 #include <QProcess>
 #include <QSize>
@@ -35,6 +36,10 @@ public:
     QPoint clientOrigin() const { return origin_; }
     // Reads the window's place again (after a maximise, say).
     void locate();
+    // A property of the window as xprop prints it.
+    QByteArray property(const char* name) const;
+    // The widths of the window manager's frame (screen pixels).
+    QMargins frameExtents() const;
 
     // The paint box starts 27 pixels below the client's top edge.
     static QPoint paintBoxPoint(int x, int y) { return QPoint(x, y + 27); }

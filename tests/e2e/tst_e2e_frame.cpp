@@ -7,7 +7,6 @@
 #include "lesson_suite.h"
 
 #include <QMargins>
-#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -86,8 +85,7 @@ private slots:
 
 private:
     void placeThreePoints();
-    QMargins frameExtents() const;
-    QByteArray property(const char* name) const;
+    QByteArray property(const char* name) const { return window_->property(name); }
     void wmctrlState(const char* change) const;
     bool clientBecomes(QSize size, int timeoutMs = 5000);
 
@@ -104,25 +102,6 @@ void TestWindowFrame::placeThreePoints()
         window_->click(LessonWindow::paintBoxPoint(at.x(), at.y()));
     }
     QVERIFY(window_->waitFor(FigureDrawn));
-}
-
-QByteArray TestWindowFrame::property(const char* name) const
-{
-    return session_.run(QStringLiteral("xprop"),
-                        {QStringLiteral("-id"), window_->windowId(), QString::fromLatin1(name)});
-}
-
-// _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
-QMargins TestWindowFrame::frameExtents() const
-{
-    const QString text = QString::fromLatin1(property("_NET_FRAME_EXTENTS"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
-    if (!match.hasMatch()) {
-        return {};
-    }
-    return QMargins(match.captured(1).toInt(), match.captured(3).toInt(), match.captured(2).toInt(),
-                    match.captured(4).toInt());
 }
 
 void TestWindowFrame::wmctrlState(const char* change) const
@@ -143,7 +122,7 @@ bool TestWindowFrame::clientBecomes(QSize size, int timeoutMs)
 
 void TestWindowFrame::opensWithTheOuterFrameCentred()
 {
-    const QMargins frame = frameExtents();
+    const QMargins frame = window_->frameExtents();
     QVERIFY2(frame.top() > 0, "the window manager reports no title bar");
     window_->shot();
     const QRect client(window_->clientOrigin(), window_->clientSize());
@@ -189,7 +168,7 @@ void TestWindowFrame::otherSizesComeBackAndKeepTheFigure()
 {
     QFETCH(SizeChange, change);
     placeThreePoints();
-    const QMargins frame = frameExtents();
+    const QMargins frame = window_->frameExtents();
     // The bottom-right pixel of the frame, in client pixels.
     const QPoint corner(Design.width() - 1 + std::max(frame.right(), 1),
                         Design.height() - 1 + std::max(frame.bottom(), 1));
@@ -231,7 +210,7 @@ void TestWindowFrame::maximisingAndRestoringResetTheLesson()
     wmctrlState("add,maximized_vert,maximized_horz");
     QVERIFY(QTest::qWaitFor([&] {
         window_->locate();
-        return window_->clientSize().grownBy(frameExtents()) == screen;
+        return window_->clientSize().grownBy(window_->frameExtents()) == screen;
     }, 5000));
     QVERIFY(window_->waitFor(FigureGone));
     QTest::qWait(300);

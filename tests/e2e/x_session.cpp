@@ -4,6 +4,7 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QThread>
 
 namespace e2e {
@@ -114,6 +115,17 @@ QImage XSession::screenshot() const
     const QByteArray png = run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                            QStringLiteral("png:-")});
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+bool XSession::loadResources(const QString& text) const
+{
+    QTemporaryFile file;
+    if (!file.open() || file.write(text.toUtf8() + '\n') < 0 || !file.flush()) {
+        return false;
+    }
+    bool ok = false;
+    run(QStringLiteral("xrdb"), {QStringLiteral("-nocpp"), QStringLiteral("-load"), file.fileName()}, &ok);
+    return ok;
 }
 
 bool XSession::waitForDisplay(int timeoutMs) const

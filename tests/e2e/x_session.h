@@ -38,6 +38,11 @@ public:
     // The whole screen as an image.
     QImage screenshot() const;
 
+    // Puts the X resources in `text` (such as "Xft.dpi: 144") on the
+    // display in place of any before, as a desktop does with xrdb; programs
+    // started afterwards read them. False where xrdb fails.
+    bool loadResources(const QString& text) const;
+
 private:
     bool waitForDisplay(int timeoutMs) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/colours.h"
+#include "canvas/lesson_font.h"
 #include "canvas/tile_set.h"
 
 #include <QImage>
@@ -18,7 +19,7 @@ enum class BrushStyle { Solid, Clear };
 enum class BackgroundMode { Opaque, Transparent };
 
 struct CanvasFont {
-    QString name = QStringLiteral("Verdana");
+    QString name = LessonFamily();
     int points = 10; // at 96 dots per inch
     QRgb colour = colour::Black;
     bool bold = false;

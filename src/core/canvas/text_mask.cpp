@@ -1,5 +1,7 @@
 #include "canvas/text_mask.h"
 
+#include "canvas/lesson_font.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QPainter>
@@ -60,6 +62,7 @@ TextMask DrawTextMask(const CanvasFont& font, const QString& text, double scale)
 
 QFont QtFont(const CanvasFont& font, double scale)
 {
+    RegisterLessonFont();
     QFont qtFont(font.name);
     qtFont.setStyleHint(QFont::SansSerif);
     // 10 points: 13 pixels at a ratio of 1, 27 at 2.

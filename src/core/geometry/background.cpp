@@ -9,10 +9,14 @@ namespace geometry {
 void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec)
 {
     canvas.setBrushColour(canvas::colour::White);
-    canvas.setPenColour(canvas::colour::Black);
     canvas.setPenStyle(canvas::PenStyle::Solid);
-    // The outline of this rectangle falls just outside the panel.
+    // The outline of this rectangle falls just outside the panel. Where the
+    // screen scales by a fraction, the panel's last paint-box pixel may end
+    // inside a device pixel, which the outline's band would reach; drawn in
+    // white, it leaves the panel as white as at a ratio of 1.
+    canvas.setPenColour(canvas::colour::White);
     canvas.rectangle(-1, -1, spec.frame.sizes.panelWidth + 1, spec.frame.sizes.panelHeight + 1);
+    canvas.setPenColour(canvas::colour::Black);
     canvas.setFont(canvas::CanvasFont{});
     if (spec.layers.coarseGrid) {
         DrawCoarseGrid(canvas, spec.frame);

@@ -30,8 +30,9 @@ struct BackgroundSpec {
 };
 
 // Paints the whole panel white, sets up the pen (black, width 1, solid),
-// brush and font ("Verdana", 10 points, black) a rendering starts from, and
-// draws the grids and the axes that are shown, coarse grid first.
+// brush and font (the lesson's typeface, 10 points, black) a rendering
+// starts from, and draws the grids and the axes that are shown, coarse grid
+// first.
 void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec);
 
 // The background of the last rendering, kept so that the next one with the

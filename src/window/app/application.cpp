@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/lesson_window.h"
 
+#include "widgets/cut_controls_style.h"
 #include "widgets/design_size.h"
 #include "widgets/window_frame.h"
 
@@ -12,12 +13,15 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <optional>
+#include <vector>
+
 namespace {
 // A light palette whatever the desktop's theme: the lesson's colours are
 // part of what it teaches.
 void UseLightStyle(QApplication& application)
 {
-    application.setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    application.setStyle(new widgets::CutControlsStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     QPalette palette;
     palette.setColor(QPalette::Window, QColor(240, 240, 240));
     palette.setColor(QPalette::WindowText, Qt::black);
@@ -33,21 +37,92 @@ void UseLightStyle(QApplication& application)
     application.setPalette(palette);
 }
 
-// The whole window, title bar and borders included, goes to the middle of
-// the screen. The window manager is asked how wide its frame will be before
-// the window shows, so that it does not jump once it is on the screen.
-void CentreOnScreen(QWidget& window)
+// Asks the window manager for the window's border and how wide its frame
+// will be (device pixels), before the window shows, so that it can be
+// placed without jumping once it is on the screen. What Qt leaves unpainted
+// shows the window's own white.
+QMargins PrepareFrame(QWidget& window)
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
+    widgets::RequestFixedBorderWithMaximize(&window);
+    widgets::SetUnpaintedColour(&window, qRgb(255, 255, 255));
+    return widgets::AskFrameExtents(&window).value_or(QMargins());
+}
+
+// The screen's work area in device pixels. Qt keeps a screen's top-left
+// corner in device pixels and measures from there in the window's pixels.
+QRect DeviceWorkArea(const QScreen& screen, double ratio)
+{
+    const QRect area = screen.availableGeometry();
+    const QPoint origin = screen.geometry().topLeft();
+    return {origin + (area.topLeft() - origin) * ratio, widgets::DeviceSize(area.size(), ratio)};
+}
+
+// The scale at which the window, frame included, fits the screen's work
+// area, where that is less than the desktop's. Under Wayland the
+// compositor scales and places windows itself.
+std::optional<double> SmallerScaleToFit(const QWidget& window, const QMargins& frame)
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || window.screen() == nullptr) {
+        return std::nullopt;
+    }
+    const double desktop = window.devicePixelRatioF();
+    const QSize area = DeviceWorkArea(*window.screen(), desktop).size();
+    const double fitting = widgets::FittingScale(desktop, window.size(), frame, area);
+    return fitting < desktop ? std::optional(fitting) : std::nullopt;
+}
+
+// Qt reads the scale when the application object is made; this one holds
+// for every screen, whatever the desktop's.
+void ScaleNextApplicationBy(double scale)
+{
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    qunsetenv("QT_SCREEN_SCALE_FACTORS");
+}
+
+// The whole window, title bar and borders included, goes to the middle of
+// the screen's work area, to the device pixel as far as the window's pixels
+// reach.
+void CentreOnScreen(QWidget& window, const QMargins& frame)
+{
+    const QScreen* screen = window.screen();
     if (screen == nullptr) {
         return;
     }
-    widgets::RequestFixedBorderWithMaximize(&window);
-    const QMargins frame = widgets::AskFrameExtents(&window).value_or(QMargins());
-    const QPoint client = widgets::CentredClientPosition(screen->availableGeometry(), window.size(), frame);
+    const double ratio = window.devicePixelRatioF();
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint device = widgets::CentredClientPosition(DeviceWorkArea(*screen, ratio),
+                                                          widgets::DeviceSize(window.size(), ratio), frame);
+    const QPoint client = origin + (QPointF(device - origin) / ratio).toPoint();
     // move() places the frame as far as Qt knows it, which may be not at all
     // before the window is first shown.
     window.move(client - (window.geometry().topLeft() - window.frameGeometry().topLeft()));
+}
+
+// The lesson at the scale that the desktop or Qt's variables ask for, or a
+// smaller one where the window would not fit the screen; returns the exit
+// code, or nothing where the application has to be made anew at a smaller
+// scale.
+std::optional<int> RunAtScale(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    // Where a desktop names the running program; no display name is set, so
+    // Qt appends nothing to the window's own caption.
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
+    QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
+    QApplication::setWindowIcon(ApplicationIcon());
+    UseLightStyle(application);
+
+    LessonWindow window;
+    const QMargins frame = PrepareFrame(window);
+    if (const std::optional<double> scale = SmallerScaleToFit(window, frame)) {
+        ScaleNextApplicationBy(*scale);
+        return std::nullopt;
+    }
+    CentreOnScreen(window, frame);
+    window.show();
+    const int result = QApplication::exec();
+    return result;
 }
 } // namespace
 
@@ -66,21 +141,16 @@ int RunApplication(int argc, char** argv)
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv)) {
         return *exitCode;
     }
-    // The window is laid out in fixed pixels and is not scaled.
-    if (!qEnvironmentVariableIsSet("QT_ENABLE_HIGHDPI_SCALING")) {
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The layout is in pixels of 96 dots per inch, also where Qt is told not
+    // to scale: the style draws check boxes and radio buttons at that size.
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    // Qt takes its arguments out of the list; a second application object
+    // gets them all again.
+    const std::vector<char*> arguments(argv, argv + argc);
+    for (;;) {
+        std::vector<char*> copy = arguments;
+        if (const std::optional<int> result = RunAtScale(argc, copy.data())) {
+            return *result;
+        }
     }
-    QApplication application(argc, argv);
-    // Where a desktop names the running program; no display name is set, so
-    // Qt appends nothing to the window's own caption.
-    QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
-    QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
-    QApplication::setWindowIcon(ApplicationIcon());
-    UseLightStyle(application);
-
-    LessonWindow window;
-    CentreOnScreen(window);
-    window.show();
-    const int result = QApplication::exec();
-    return result;
 }

@@ -4,6 +4,7 @@
 #include "app/lesson_window.h"
 #include "app/slider_family.h"
 
+#include "canvas/lesson_font.h"
 #include "widgets/controls.h"
 #include "widgets/list_box.h"
 #include "widgets/panel.h"
@@ -20,7 +21,7 @@ using layout::MakeLabel;
 using layout::MakePanel;
 using layout::PanelGrey;
 using layout::Place;
-using layout::Verdana;
+using canvas::LessonFont;
 using widgets::Align;
 
 namespace {
@@ -77,7 +78,7 @@ void LessonWindow::createSliderPanels()
     sliderPanel3 = ColumnPanel(controlColumn, "P21", 48, 3);
     sliderGroupPanel = ColumnPanel(controlColumn, "P20", 201, 4);
     for (widgets::Panel* panel : {sliderPanel1, sliderPanel2, sliderPanel3, sliderGroupPanel}) {
-        panel->setFont(Verdana(12));
+        panel->setFont(LessonFont(12));
     }
     for (const SliderMembers& row : SliderFamily()) {
         MakeSliderRow(*this, row);
@@ -91,7 +92,7 @@ void LessonWindow::createSliderPanels()
 void LessonWindow::createOptionPanels()
 {
     editPanel = ColumnPanel(controlColumn, "P25", 41, 5);
-    editPanel->setFont(Verdana(12));
+    editPanel->setFont(LessonFont(12));
     editCaption1 = MakeLabel(editPanel, "L4", 12, 8);
     editCaption2 = MakeLabel(editPanel, "L5", 12, 32);
     editCaption3 = MakeLabel(editPanel, "L19", 12, 56, QStringLiteral("."));
@@ -103,30 +104,30 @@ void LessonWindow::createOptionPanels()
     edit4 = MakeEdit(editPanel, "E4", QRect(122, 77, 42, 22), 3);
 
     tableSwitchPanel = ColumnPanel(controlColumn, "P15", 26, 6);
-    tableSwitchPanel->setFont(Verdana(12));
+    tableSwitchPanel->setFont(LessonFont(12));
     showTableCheck =
         MakeCheckBox(tableSwitchPanel, "CB7", QRect(16, 6, 153, 17), 0, QStringLiteral("Tabelle anzeigen"));
     tableSwitchPanel->hide();
 
     guideGridPanel = ColumnPanel(controlColumn, "P27", 31, 7);
-    guideGridPanel->setFont(Verdana(12));
+    guideGridPanel->setFont(LessonFont(12));
     guideGridButton =
         Place(new QPushButton(QStringLiteral("Darstellung"), guideGridPanel), "D1", QRect(34, 3, 105, 25), 0);
 
     simulationPanel = ColumnPanel(controlColumn, "P28", 80, 8);
-    simulationPanel->setFont(Verdana(12));
+    simulationPanel->setFont(LessonFont(12));
     delayEdit = Place(new widgets::SpinEdit(1, 50, 1, simulationPanel), "Rx1", QRect(24, 8, 40, 19), 0);
     stepWidthEdit = Place(new widgets::SpinEdit(0, 20, 1, simulationPanel), "rx2", QRect(104, 8, 40, 19), 1);
     layout::SetBaseColour(delayEdit, PanelGrey);
     layout::SetBaseColour(stepWidthEdit, PanelGrey);
     simulationCaption = MakeLabel(simulationPanel, "L6", 8, 32, QStringLiteral("Verzögerung    Schrittweite"));
-    simulationCaption->setFont(Verdana(11));
+    simulationCaption->setFont(LessonFont(11));
     simulationCaption->resize(155, 13);
     simulationButton =
         Place(new QPushButton(QStringLiteral("Simulation"), simulationPanel), "D2", QRect(34, 50, 105, 25), 2);
 
     radioPanel = ColumnPanel(controlColumn, "P13", 39, 9);
-    radioPanel->setFont(Verdana(12));
+    radioPanel->setFont(LessonFont(12));
     horizontalSweepRadio = MakeRadio(radioPanel, "r1", QRect(12, 8, 150, 17), 0);
     verticalSweepRadio = MakeRadio(radioPanel, "R2", QRect(12, 24, 150, 17), 1);
     radio3 = MakeRadio(radioPanel, "R3", QRect(12, 40, 150, 17), 2);
@@ -137,7 +138,7 @@ void LessonWindow::createOptionPanels()
     radioPanel->hide();
 
     optionPanel = ColumnPanel(controlColumn, "P19", 63, 10);
-    optionPanel->setFont(Verdana(12));
+    optionPanel->setFont(LessonFont(12));
     mirrorLinesCheck = MakeCheckBox(optionPanel, "CB1", QRect(16, 1, 153, 17), 0);
     secondReflectionCheck = MakeCheckBox(optionPanel, "CB2", QRect(16, 20, 153, 17), 1);
     translationCheck = MakeCheckBox(optionPanel, "CB3", QRect(16, 39, 153, 17), 2);
@@ -155,7 +156,7 @@ void LessonWindow::createListPanels()
     resultsRightMargin = MakePanel(resultsPanel, "P31", Align::Right, QRect(167, 20, 8, 0), PanelGrey, 2);
     resultsList = Place(new widgets::ListBox(resultsPanel), "LB2", QRect(8, 20, 159, 0), 0);
     widgets::SetAlign(resultsList, Align::Client);
-    resultsList->setFont(Verdana(12));
+    resultsList->setFont(LessonFont(12));
     resultsList->setFrameShape(QFrame::NoFrame);
     resultsList->setItemHeight(14);
     resultsList->setIntegralHeight(true);
@@ -165,7 +166,7 @@ void LessonWindow::createListPanels()
     descriptionPanel = MakePanel(controlColumn, "P30", Align::Client, QRect(0, 0, ColumnWidth, 200), Qt::white, 12);
     descriptionHeading = MakePanel(descriptionPanel, "P16", Align::Top, QRect(0, 0, ColumnWidth, 24), PanelGrey, 2);
     descriptionHeading->setCaption(QStringLiteral("Beschreibung"));
-    descriptionHeading->setFont(Verdana(12));
+    descriptionHeading->setFont(LessonFont(12));
     layout::SetTextColour(descriptionHeading, layout::Navy);
     descriptionLeftMargin = MakePanel(descriptionPanel, "P10", Align::Left, QRect(0, 24, 7, 176), PanelGrey, 1);
     descriptionRightMargin = MakePanel(descriptionPanel, "", Align::Right, QRect(167, 24, 8, 176), PanelGrey, 3);
@@ -173,7 +174,7 @@ void LessonWindow::createListPanels()
     widgets::SetAlign(descriptionText, Align::Client);
     descriptionText->setReadOnly(true);
     descriptionText->setFrameShape(QFrame::NoFrame);
-    descriptionText->setFont(Verdana(11));
+    descriptionText->setFont(LessonFont(11));
     descriptionText->setFocusPolicy(Qt::ClickFocus);
     descriptionText->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     layout::SetBaseColour(descriptionText, PanelGrey);

@@ -4,6 +4,7 @@
 #include "app/lesson_window.h"
 
 #include "table/table_shape.h"
+#include "canvas/lesson_font.h"
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 #include "widgets/paint_box.h"
@@ -20,7 +21,7 @@
 using layout::MakePanel;
 using layout::PanelGrey;
 using layout::Place;
-using layout::Verdana;
+using canvas::LessonFont;
 using widgets::Align;
 
 namespace {
@@ -53,10 +54,10 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds, 
 void LessonWindow::createFrame()
 {
     outerPanel = MakePanel(this, "P5", Align::Client, QRect(0, 0, DesignWidth, DesignHeight), White, 0);
-    outerPanel->setFont(Verdana(11));
+    outerPanel->setFont(LessonFont(11));
     innerPanel = MakePanel(outerPanel, "P7", Align::Client, outerPanel->rect(), White, 0);
     titleBar = MakePanel(innerPanel, "P14", Align::Top, QRect(0, 0, DesignWidth, 27), PanelGrey, 2);
-    titleBar->setFont(Verdana(16, true, true));
+    titleBar->setFont(LessonFont(16, true, true));
     layout::SetTextColour(titleBar, layout::Navy);
     bottomStrip = MakePanel(innerPanel, "P11", Align::Bottom, QRect(0, 699, DesignWidth, 2), White, 0);
     controlColumn = MakePanel(innerPanel, "P17", Align::Right, QRect(826, 27, 175, 672), PanelGrey, 3);
@@ -68,7 +69,7 @@ void LessonWindow::createTopBar()
     bodyPanel = MakePanel(titleBar, "P9", Align::Left, QRect(0, 0, 226, 27), PanelGrey, 0);
     bodyPanel->setCaption(QStringLiteral("  Körper"));
     bodyPanel->setCaptionLeft(true);
-    bodyPanel->setFont(Verdana(12));
+    bodyPanel->setFont(LessonFont(12));
     layout::SetTextColour(bodyPanel, Qt::black);
     bodyChoice = MakeComboBox(bodyPanel, "Co2", QRect(56, 1, 165, 22),
                               {QStringLiteral("Würfel"), QStringLiteral("Quader"), QStringLiteral("Pyramide"),
@@ -80,7 +81,7 @@ void LessonWindow::createTopBar()
     lineTypePanel = MakePanel(titleBar, "P1", Align::Left, QRect(226, 0, 276, 27), PanelGrey, 1);
     lineTypePanel->setCaption(QStringLiteral(" Typ"));
     lineTypePanel->setCaptionLeft(true);
-    lineTypePanel->setFont(Verdana(11));
+    lineTypePanel->setFont(LessonFont(11));
     layout::SetTextColour(lineTypePanel, Qt::black);
     lineTypeChoice = MakeComboBox(lineTypePanel, "Co3", QRect(30, 2, 241, 21),
                                   {QStringLiteral("Seitenhalbierende-Winkelhalbierende"),
@@ -114,7 +115,7 @@ void LessonWindow::createDrawingArea()
     tablePanel = MakePanel(drawingPanel, "P18", Align::Bottom, QRect(0, 554, 826, 118), PanelGrey, 0);
     coordinateTable = Place(new widgets::StringGrid(tablePanel), "SG1", QRect(12, 6, 661, 105), 0);
     coordinateTable->setFrameShape(QFrame::NoFrame);
-    coordinateTable->setFont(Verdana(11));
+    coordinateTable->setFont(LessonFont(11));
     layout::SetBaseColour(coordinateTable, PanelGrey);
     coordinateTable->setColCount(table::ColumnCount);
     coordinateTable->setRowCountWithHeading(table::RowCount);
@@ -122,7 +123,7 @@ void LessonWindow::createDrawingArea()
     coordinateTable->setDefaultRowHeight(16);
     tableHint = layout::MakeLabel(tablePanel, "L20", 678, 8,
                                   QStringLiteral("In farbige Zellen können \r\nWerte eingegeben werden."));
-    tableHint->setFont(Verdana(11));
+    tableHint->setFont(LessonFont(11));
     tableHint->resize(153, 26);
     copyTableButton =
         Place(new QPushButton(QStringLiteral("Tabelle kopieren"), tablePanel), "D3", QRect(678, 48, 121, 25), 1);

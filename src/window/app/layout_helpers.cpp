@@ -41,16 +41,6 @@ void CollectTabChain(QWidget* container, std::vector<QWidget*>& chain)
 }
 } // namespace
 
-QFont Verdana(int pixels, bool bold, bool italic)
-{
-    QFont font(QStringLiteral("Verdana"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
 void SetTab(QWidget* widget, int tab)
 {
     if (tab >= 0) {

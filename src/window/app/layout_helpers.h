@@ -3,7 +3,6 @@
 #include "widgets/align.h"
 
 #include <QColor>
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -21,10 +20,6 @@ namespace layout {
 
 inline const QColor PanelGrey(240, 240, 240);
 inline const QColor Navy(0, 0, 128);
-
-// Verdana at a character height in pixels; the machine may fall back to a
-// similar sans font.
-QFont Verdana(int pixels, bool bold = false, bool italic = false);
 
 // Names the widget (also as objectName), places it in parent pixels and
 // gives it its place in the tab order among its siblings (-1: none).

@@ -3,6 +3,7 @@
 #include "app/error_report.h"
 #include "app/layout_helpers.h"
 
+#include "canvas/lesson_font.h"
 #include "config/string_list.h"
 #include "widgets/align.h"
 #include "widgets/focus_ring.h"
@@ -23,7 +24,7 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
 {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Punkspiegelung"));
-    setFont(layout::Verdana(12));
+    setFont(canvas::LessonFont(12));
     resize(DesignWidth, DesignHeight);
 
     createFrame();

@@ -4,6 +4,9 @@
 
 #include <QWidget>
 
+#include <algorithm>
+#include <cmath>
+
 namespace widgets {
 
 namespace {
@@ -29,6 +32,28 @@ QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins
                                    (area.height() - outer.height()) / 2 + frame.top());
 }
 
+QSize DeviceSize(QSize size, double ratio)
+{
+    return size * ratio;
+}
+
+double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area)
+{
+    const auto fits = [&](double scale) {
+        const QSize outer = DeviceSize(design, scale).grownBy(frame);
+        return outer.width() <= area.width() && outer.height() <= area.height();
+    };
+    if (desktop <= 1.0 || fits(desktop)) {
+        return desktop;
+    }
+    constexpr double Step = 0.25;
+    double scale = std::ceil(desktop / Step) * Step - Step;
+    while (scale > 1.0 && !fits(scale)) {
+        scale -= Step;
+    }
+    return std::max(scale, 1.0);
+}
+
 DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize) : window_(window), designSize_(designSize)
 {
     // Window managers refuse a smaller size themselves, and the tiling ones
@@ -38,17 +63,24 @@ DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize) : window_(
     QObject::connect(&retry_, &QTimer::timeout, window, [this] { AskForDesignSize(); });
 }
 
+bool DesignSizeKeeper::OffDesignSize(bool maximised) const
+{
+    const QSize deviceDesign = DeviceSize(designSize_, window_->devicePixelRatioF());
+    return DecideSize(window_->size(), maximised, designSize_).restoreDesignSize
+        || DecideSize(DeviceClientSize(window_), maximised, deviceDesign).restoreDesignSize;
+}
+
 QSize DesignSizeKeeper::Resized()
 {
-    const SizeDecision decision = DecideSize(window_->size(), IsMaximised(window_), designSize_);
-    if (decision.restoreDesignSize) {
+    const bool maximised = IsMaximised(window_);
+    if (OffDesignSize(maximised)) {
         attemptsLeft_ = RetryAttempts;
         retry_.start(0);
     } else {
         attemptsLeft_ = 0;
         retry_.stop();
     }
-    return decision.layout;
+    return DecideSize(window_->size(), maximised, designSize_).layout;
 }
 
 QSize DesignSizeKeeper::StateChanged()
@@ -59,7 +91,7 @@ QSize DesignSizeKeeper::StateChanged()
 void DesignSizeKeeper::AskForDesignSize()
 {
     // Asked again: the window may have been maximised meanwhile.
-    if (attemptsLeft_ <= 0 || !DecideSize(window_->size(), IsMaximised(window_), designSize_).restoreDesignSize) {
+    if (attemptsLeft_ <= 0 || !OffDesignSize(IsMaximised(window_))) {
         return;
     }
     --attemptsLeft_;

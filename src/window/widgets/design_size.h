@@ -26,6 +26,17 @@ SizeDecision DecideSize(QSize windowSize, bool maximised, QSize designSize);
 // outer frame, title bar and borders included, is centred on `area`.
 QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins& frame);
 
+// Device pixels of a size in the window's pixels at a device pixel ratio,
+// rounded as Qt rounds a window's size.
+QSize DeviceSize(QSize size, double ratio);
+
+// The scale a window of `design` client pixels opens at, given the
+// desktop's scale and, in device pixels, the frame the window manager puts
+// around it and the work area of its screen: the desktop's scale where the
+// whole frame fits, else the largest quarter step below it that fits, but
+// not less than 1. At a scale of 1 or less nothing is fitted.
+double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area);
+
 // Holds a top-level window to its design size unless it is maximised.
 // Window managers offer resizing on every window they may maximise, so the
 // size cannot be refused beforehand; it is undone afterwards instead.
@@ -49,6 +60,13 @@ public:
 
 private:
     void AskForDesignSize();
+    // Whether the window is to be brought back to its design size: in the
+    // window's pixels, as the last resize event had it, or in device pixels,
+    // as the window system has it now. Where the screen scales by a
+    // fraction, a window a device pixel off its design size may still have
+    // the design size in the window's pixels; and the window system may be
+    // ahead of the events, or a step behind, while a frame drag ends.
+    bool OffDesignSize(bool maximised) const;
 
     QWidget* window_;
     QSize designSize_;

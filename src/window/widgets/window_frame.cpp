@@ -1,5 +1,7 @@
 #include "widgets/window_frame.h"
 
+#include "widgets/design_size.h"
+
 #include <QWidget>
 
 #ifdef PUNKT_HAVE_XCB
@@ -189,6 +191,22 @@ void RequestFixedBorderWithMaximize(QWidget* window)
 #endif
 }
 
+void SetUnpaintedColour(QWidget* window, QRgb colour)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return;
+    }
+    const uint32_t pixel = colour & 0xFFFFFF;
+    xcb_change_window_attributes(connection, xcb_window_t(window->winId()), XCB_CW_BACK_PIXEL, &pixel);
+    xcb_flush(connection);
+#else
+    (void)window;
+    (void)colour;
+#endif
+}
+
 std::optional<QMargins> AskFrameExtents(QWidget* window)
 {
 #ifdef PUNKT_HAVE_XCB
@@ -238,6 +256,22 @@ bool IsMaximised(const QWidget* window)
     return window->isMaximized();
 }
 
+QSize DeviceClientSize(const QWidget* window)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
+            xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+        if (geometry != nullptr) {
+            return {geometry->width, geometry->height};
+        }
+    }
+#endif
+    return DeviceSize(window->size(), window->devicePixelRatioF());
+}
+
 void RequestUnmaximisedSize(QWidget* window, QSize size)
 {
 #ifdef PUNKT_HAVE_XCB
@@ -256,7 +290,8 @@ void RequestUnmaximisedSize(QWidget* window, QSize size)
         }
         // Qt would send its own idea of the window's place along with the
         // size, and that place is stale while a window manager restores it.
-        const uint32_t extent[] = {uint32_t(size.width()), uint32_t(size.height())};
+        const QSize device = DeviceSize(size, window->devicePixelRatioF());
+        const uint32_t extent[] = {uint32_t(device.width()), uint32_t(device.height())};
         xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
         xcb_flush(connection);
         return;

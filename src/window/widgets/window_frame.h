@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QMargins>
 #include <QSize>
 
@@ -17,8 +18,15 @@ namespace widgets {
 // window system is not X11.
 void RequestFixedBorderWithMaximize(QWidget* window);
 
+// The colour the window system shows where the window paints nothing. At a
+// scale that is not whole, a window whose size in device pixels is no
+// multiple of it (maximised, say) has a last device row or column that Qt's
+// painting leaves out. Call after the native window exists; a no-op where
+// the window system is not X11.
+void SetUnpaintedColour(QWidget* window, QRgb colour);
+
 // The widths of the frame the window manager will put around the window
-// (pixels), asked for before the window is first shown. Empty where the
+// (device pixels), asked for before the window is first shown. Empty where the
 // window system is not X11 or the window manager does not answer.
 std::optional<QMargins> AskFrameExtents(QWidget* window);
 
@@ -27,8 +35,12 @@ std::optional<QMargins> AskFrameExtents(QWidget* window);
 // has heard so far.
 bool IsMaximised(const QWidget* window);
 
-// Asks the window system for this client size of a window that is not
-// maximised and leaves the window where it is; under X11 the window manager
+// The size of the window's client area in device pixels, as the window
+// system has it now.
+QSize DeviceClientSize(const QWidget* window);
+
+// Asks the window system for this client size (in the window's pixels) of a
+// window that is not maximised and leaves the window where it is; under X11 the window manager
 // is first asked to drop a state that holds the size (maximised in one
 // direction only, full screen). The new size arrives later as a resize
 // event, or not at all if the window manager refuses it.

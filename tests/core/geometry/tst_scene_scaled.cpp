@@ -53,6 +53,8 @@ class TestSceneScaled : public QObject {
 private slots:
     void backBufferHasTheDevicePixels_data();
     void backBufferHasTheDevicePixels();
+    void edgesOfAnEmptyPanelStayWhite_data();
+    void edgesOfAnEmptyPanelStayWhite();
     void figureKeepsItsPlaces_data();
     void figureKeepsItsPlaces();
     void fineGridLinesEvenAndEquallyWide_data();
@@ -84,6 +86,42 @@ void TestSceneScaled::backBufferHasTheDevicePixels()
     QCOMPARE(renderer.backBuffer().devicePixelRatio(), ratio);
     QCOMPARE(result.changed, QRegion(0, 0, 826, 672)); // paint-box pixels
     QCOMPARE(result.scene.frame.ShiftX(), 50);
+}
+
+// The device pixels along the panel's edges, where the last paint-box
+// pixels end between device pixels too: the white that the background is
+// laid with reaches them, and nothing of the outline the old toolkit drew
+// just outside the panel.
+void TestSceneScaled::edgesOfAnEmptyPanelStayWhite_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<QSize>("panel");
+    for (const double ratio : {1.25, 1.5, 1.75, 2.0, 3.0}) {
+        const QByteArray r = QByteArray::number(ratio);
+        QTest::addRow("%s, design size", r.data()) << ratio << QSize(826, 672);
+        QTest::addRow("%s, odd size", r.data()) << ratio << QSize(1029, 853);
+    }
+}
+
+void TestSceneScaled::edgesOfAnEmptyPanelStayWhite()
+{
+    QFETCH(double, ratio);
+    QFETCH(QSize, panel);
+    geometry::SceneInputs inputs = Scene({}, false, false, false, ratio);
+    inputs.sizes.panelWidth = inputs.sizes.paintWidth = panel.width();
+    inputs.sizes.panelHeight = inputs.sizes.paintHeight = panel.height();
+    inputs.layers = {};
+    const QImage picture = Rendered(inputs);
+    QList<QPoint> edges;
+    for (int x = 0; x < picture.width(); ++x) {
+        edges << QPoint(x, 0) << QPoint(x, picture.height() - 1);
+    }
+    for (int y = 0; y < picture.height(); ++y) {
+        edges << QPoint(0, y) << QPoint(picture.width() - 1, y);
+    }
+    for (const QPoint at : edges) {
+        QVERIFY2(picture.pixel(at) == colour::White, qPrintable(QStringLiteral("at %1, %2").arg(at.x()).arg(at.y())));
+    }
 }
 
 // S, a point, its image and the head of the x axis where a ratio of 1 puts

@@ -1,7 +1,8 @@
 // The lesson window as a native Wayland client (run by with_weston.sh on a
-// headless weston). The compositor decides the sizes here and ends the
-// connection, and with it this test, of a client that takes a size against
-// the state it was granted.
+// headless weston, whose output scales by PUNKT_OUTPUT_SCALE). The
+// compositor decides the sizes here and ends the connection, and with it
+// this test, of a client that takes a size against the state it was
+// granted.
 #include "app/lesson_window.h"
 
 #include "widgets/panel.h"
@@ -9,6 +10,8 @@
 
 #include <QApplication>
 #include <QTest>
+
+#include <algorithm>
 
 namespace {
 const QSize Design(1001, 701);
@@ -31,6 +34,7 @@ private slots:
     void otherSizesComeBackAndKeepTheFigure_data();
     void otherSizesComeBackAndKeepTheFigure();
     void maximisingAndRestoringResetTheFigure();
+    void drawnAtTheOutputsScale();
 
 private:
     std::unique_ptr<LessonWindow> window_;
@@ -92,6 +96,17 @@ void TestWayland::maximisingAndRestoringResetTheFigure()
     QCOMPARE(window_->State.PointCount, 0);
     QTest::qWait(300); // a size taken too early would end the connection now
     QCOMPARE(window_->size(), Design);
+}
+
+// The window keeps its size in its own pixels; the picture and the window
+// are drawn with the output's device pixels.
+void TestWayland::drawnAtTheOutputsScale()
+{
+    const int scale = std::max(1, qEnvironmentVariableIntValue("PUNKT_OUTPUT_SCALE"));
+    QCOMPARE(window_->devicePixelRatioF(), double(scale));
+    QCOMPARE(window_->backBuffer().size(), QSize(826, 672) * scale);
+    QCOMPARE(window_->backBuffer().devicePixelRatio(), double(scale));
+    QCOMPARE(window_->grab().size(), Design * scale);
 }
 
 QTEST_MAIN(TestWayland)

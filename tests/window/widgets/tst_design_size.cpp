@@ -30,6 +30,8 @@ private slots:
     void decision();
     void outerFrameCentred_data();
     void outerFrameCentred();
+    void scaleThatFitsTheScreen_data();
+    void scaleThatFitsTheScreen();
     void sizeAskedBackAfterAResizeOnly_data();
     void sizeAskedBackAfterAResizeOnly();
     void aRefusedRequestIsRepeated();
@@ -84,6 +86,33 @@ void TestDesignSize::outerFrameCentred()
     const QRect outer = QRect(client, Design).marginsAdded(frame);
     const QPointF offCentre = QRectF(outer).center() - QRectF(area).center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1, "the outer frame is off the centre");
+}
+
+// Work areas in device pixels under openbox's frame of 1, 20, 1, 5.
+void TestDesignSize::scaleThatFitsTheScreen_data()
+{
+    QTest::addColumn<double>("desktop");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<double>("expected");
+    QTest::addRow("2 on a screen that holds it") << 2.0 << QSize(2560, 1600) << 2.0;
+    QTest::addRow("1.5 on 1366 x 768") << 1.5 << QSize(1366, 768) << 1.0;
+    QTest::addRow("2 on 1680 x 1050") << 2.0 << QSize(1680, 1050) << 1.25;
+    QTest::addRow("1.5 on 1680 x 1050") << 1.5 << QSize(1680, 1050) << 1.25;
+    QTest::addRow("2.5 on 2560 x 1600") << 2.5 << QSize(2560, 1600) << 2.0;
+    QTest::addRow("1.6, a panel of 40 below") << 1.6 << QSize(1920, 1040) << 1.25;
+    QTest::addRow("1.6, room enough") << 1.6 << QSize(1920, 1200) << 1.6;
+    QTest::addRow("1.25, frame and work area alike") << 1.25 << QSize(1253, 901) << 1.25;
+    QTest::addRow("1.25, one pixel short") << 1.25 << QSize(1252, 901) << 1.0;
+    QTest::addRow("1 that does not fit") << 1.0 << QSize(1024, 600) << 1.0;
+    QTest::addRow("0.75, asked for") << 0.75 << QSize(640, 480) << 0.75;
+}
+
+void TestDesignSize::scaleThatFitsTheScreen()
+{
+    QFETCH(double, desktop);
+    QFETCH(QSize, area);
+    QFETCH(double, expected);
+    QCOMPARE(widgets::FittingScale(desktop, Design, QMargins(1, 20, 1, 5), area), expected);
 }
 
 // Only a resize asks for the design size back: Qt reports a state that the
