@@ -158,8 +158,15 @@ void TestEndToEndAccess::ctrlTabLeadsOutOfTheTable()
         return RoleOf(now) == QStringLiteral("table cell");
     });
     QCOMPARE(RoleOf(inTable), QStringLiteral("table cell"));
+    // The first cell holds S's name, the next its x, which a learner types.
+    QCOMPARE(NameOf(inTable), QStringLiteral("S"));
+    QVERIFY(!Has(inTable, QStringLiteral("editable")));
     window_->key(QStringLiteral("Tab"));
-    QCOMPARE(RoleOf(reader_->focused()), QStringLiteral("table cell"));
+    const QJsonValue typed = reader_->waitFor([this] { return reader_->focused(); }, [](const QJsonValue& now) {
+        return RoleOf(now) == QStringLiteral("table cell") && Has(now, QStringLiteral("editable"));
+    });
+    QCOMPARE(NameOf(typed), QStringLiteral("0"));
+    QVERIFY(Has(typed, QStringLiteral("editable")));
     window_->key(QStringLiteral("ctrl+Tab"));
     const QJsonValue out = reader_->waitFor([this] { return reader_->focused(); }, [](const QJsonValue& now) {
         return IsFocused(now, QStringLiteral("Tabelle kopieren"));
