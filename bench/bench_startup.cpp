@@ -1,13 +1,20 @@
 // Time from the start of the program to its first painted frame: the
 // application, the window with all its controls, the lesson script, the
 // first rendering, until the paint box receives its first paint event.
-// Runs on the display it finds (offscreen when there is none).
+// With --bare, the same for a bare Qt window of the lesson's size, the
+// yardstick started the same way. Runs on the display it finds (offscreen
+// when there is none), with Qt's accessibility bridge when the environment
+// turns it on.
 #include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+
+#include <cstring>
+#include <memory>
 
 #include <chrono>
 #include <cstdio>
@@ -60,18 +67,28 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     QApplication application(argc, argv);
-    LessonWindow window;
     FirstPaint first(start);
-    window.drawingArea->installEventFilter(&first);
-    window.show();
+    std::unique_ptr<QWidget> window;
+    if (bare) {
+        window = std::make_unique<QWidget>();
+        window->resize(LessonWindow::DesignWidth, LessonWindow::DesignHeight);
+        window->installEventFilter(&first);
+    } else {
+        auto lesson = std::make_unique<LessonWindow>();
+        lesson->drawingArea->installEventFilter(&first);
+        window = std::move(lesson);
+    }
+    window->show();
     QTimer::singleShot(20000, &application, &QCoreApplication::quit);
     QApplication::exec();
     if (!first.seen_) {
         std::printf("first painted frame: none within 20 s\n");
         return 1;
     }
-    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start (%s)\n", first.fromMain_,
-                first.fromProcess_, qPrintable(QGuiApplication::platformName()));
+    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start (%s%s%s)\n",
+                first.fromMain_, first.fromProcess_, qPrintable(QGuiApplication::platformName()),
+                bare ? ", a bare Qt window" : "", QAccessible::isActive() ? ", accessibility bridge on" : "");
     return 0;
 }
