@@ -2,15 +2,22 @@
 // application, the window with all its controls, the lesson script, the
 // first rendering, the question to the window manager how wide its frame
 // will be and the window placed as the program places it, until the paint
-// box receives its first paint event. Runs on the display it finds
-// (offscreen when there is none), under whatever window manager runs there.
+// box receives its first paint event. With --bare, the same for a bare Qt
+// window of the lesson's size, the yardstick started the same way. Runs on
+// the display it finds (offscreen when there is none), under whatever window
+// manager runs there, with Qt's accessibility bridge when the environment
+// turns it on.
 #include "app/application.h"
 #include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+
+#include <cstring>
+#include <memory>
 
 #include <chrono>
 #include <cstdio>
@@ -63,18 +70,29 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     QApplication application(argc, argv);
-    LessonWindow window;
     FirstPaint first(start);
-    window.drawingArea->installEventFilter(&first);
-    ShowCentred(window, PrepareFrame(window));
+    std::unique_ptr<QWidget> window;
+    if (bare) {
+        window = std::make_unique<QWidget>();
+        window->resize(LessonWindow::DesignWidth, LessonWindow::DesignHeight);
+        window->installEventFilter(&first);
+        window->show();
+    } else {
+        auto lesson = std::make_unique<LessonWindow>();
+        lesson->drawingArea->installEventFilter(&first);
+        ShowCentred(*lesson, PrepareFrame(*lesson));
+        window = std::move(lesson);
+    }
     QTimer::singleShot(20000, &application, &QCoreApplication::quit);
     QApplication::exec();
     if (!first.seen_) {
         std::printf("first painted frame: none within 20 s\n");
         return 1;
     }
-    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start (%s)\n", first.fromMain_,
-                first.fromProcess_, qPrintable(QGuiApplication::platformName()));
+    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start (%s%s%s)\n",
+                first.fromMain_, first.fromProcess_, qPrintable(QGuiApplication::platformName()),
+                bare ? ", a bare Qt window" : "", QAccessible::isActive() ? ", accessibility bridge on" : "");
     return 0;
 }

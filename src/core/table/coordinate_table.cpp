@@ -53,6 +53,42 @@ ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed,
     return result;
 }
 
+QString PointWithCoordinates(const QString& label, geometry::StoredPoint point, int32_t origin)
+{
+    return QStringLiteral("%1 (%2 | %3)").arg(label, StoredXText(point.x, origin), StoredYText(point.y, origin));
+}
+
+namespace {
+// The point whose row of the cell's group it is: S, T and A to H in the
+// first two groups, A' to E' in the third.
+QString PointOfRow(int col, int row)
+{
+    const int labelCol = col - col % GroupWidth;
+    for (int i = 1; i <= ImageCount; ++i) {
+        const CellAddress image = ImageLabelCellOf(i);
+        if (image.col == labelCol && image.row == row) {
+            return geometry::ImageLabel(i);
+        }
+    }
+    for (int position = 0; position < PositionCount; ++position) {
+        const CellAddress label = LabelCellOf(EntryOf(position));
+        if (label.col == labelCol && label.row == row) {
+            return geometry::PointLabel(EntryOf(position));
+        }
+    }
+    return QString();
+}
+} // namespace
+
+QString CellTitle(const QString& heading, int col, int row)
+{
+    const QString point = PointOfRow(col, row);
+    if (point.isEmpty()) {
+        return heading;
+    }
+    return col % GroupWidth == 0 ? QStringLiteral("%1 %2").arg(heading, point) : QStringLiteral("%1 von %2").arg(heading, point);
+}
+
 QString TabSeparated(const QList<QStringList>& rows)
 {
     QString text;

@@ -5,7 +5,6 @@
 namespace table {
 
 namespace {
-constexpr int GroupWidth = 3;
 constexpr int PointsUnderCentres = 3; // A to C share the first group with S and T
 } // namespace
 

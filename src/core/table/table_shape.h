@@ -5,7 +5,8 @@
 // addressed (column, row) like the grid; row 0 is the heading row.
 namespace table {
 
-constexpr int ColumnCount = 9;               // three groups of label, x and y
+constexpr int GroupWidth = 3;                // a group: label, x and y
+constexpr int ColumnCount = 3 * GroupWidth;  // three groups
 constexpr int RowCount = 6;                  // the heading row and the data rows
 constexpr int DataRowCount = RowCount - 1;   // rows 1 to 5
 constexpr int ImageCount = DataRowCount;     // A' to E' fill the third group

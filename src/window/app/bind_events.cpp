@@ -40,6 +40,11 @@ void LessonWindow::bindEvents()
     connect(drawingArea, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseUp, this, &LessonWindow::releaseOnDrawingArea);
+    // Its keyboard pointer: the arrows and Delete come as the mouse's moves and right clicks above;
+    // Space is the left button, a letter puts the pointer on that point, leaving drops a carried point.
+    connect(drawingArea, &widgets::PaintBox::spacePressed, this, &LessonWindow::clickWithKeyboard);
+    connect(drawingArea, &widgets::PaintBox::letterTyped, this, &LessonWindow::pointerToPoint);
+    connect(drawingArea, &widgets::PaintBox::keyboardLeft, this, &LessonWindow::dropKeyboardDrag);
     // The hidden combo boxes of other lessons only repaint.
     connect(bodyChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
     connect(lineTypeChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);

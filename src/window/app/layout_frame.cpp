@@ -27,13 +27,14 @@ using widgets::Align;
 namespace {
 const QColor White(255, 255, 255);
 
-QToolButton* MakeToolButton(QWidget* parent, const char* name, const QRect& bounds, const QImage& glyph)
+// The old toolkit's speed buttons took no focus; these come after the
+// numbered children of the title bar, from left to right, so that the
+// keyboard reaches them too.
+QToolButton* MakeToolButton(QWidget* parent, const char* name, const QRect& bounds, const QImage& glyph, int tab)
 {
-    auto* button = Place(new QToolButton(parent), name, bounds);
-    button->setAutoRaise(true);
+    auto* button = Place(new widgets::LayerButton(parent), name, bounds, tab);
     button->setIcon(widgets::TransparentGlyph(glyph));
     button->setIconSize(glyph.size());
-    button->setFocusPolicy(Qt::NoFocus);
     return button;
 }
 
@@ -99,10 +100,10 @@ void LessonWindow::createTopBar()
     hiddenPicture = Place(new QLabel(titleBar), "I5", QRect(80, -79, 105, 105));
     hiddenPicture->hide();
 
-    axesButton = MakeToolButton(titleBar, "SpeedButton1", QRect(929, 2, 24, 24), widgets::AxesGlyph());
-    fineGridButton = MakeToolButton(titleBar, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph());
-    coarseGridButton = MakeToolButton(titleBar, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph());
-    secondAxesButton = MakeToolButton(titleBar, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph());
+    axesButton = MakeToolButton(titleBar, "SpeedButton1", QRect(929, 2, 24, 24), widgets::AxesGlyph(), 3);
+    fineGridButton = MakeToolButton(titleBar, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph(), 4);
+    coarseGridButton = MakeToolButton(titleBar, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph(), 5);
+    secondAxesButton = MakeToolButton(titleBar, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph(), 6);
 }
 
 void LessonWindow::createDrawingArea()

@@ -90,10 +90,15 @@ widgets::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const
     return label;
 }
 
-void ApplyTabOrder(QWidget* root)
+std::vector<QWidget*> TabChain(QWidget* root)
 {
     std::vector<QWidget*> chain;
     CollectTabChain(root, chain);
+    return chain;
+}
+
+void ApplyTabOrder(const std::vector<QWidget*>& chain)
+{
     for (size_t i = 1; i < chain.size(); ++i) {
         QWidget::setTabOrder(chain[i - 1], chain[i]);
     }

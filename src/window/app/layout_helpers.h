@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <vector>
+
 class QWidget;
 
 namespace widgets {
@@ -33,9 +35,11 @@ widgets::Panel* MakePanel(QWidget* parent, const char* name, widgets::Align alig
                           const QColor& colour, int tab);
 widgets::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString& caption = QString());
 
-// Chains the keyboard focus through the window: containers in the order of
-// their tab numbers, depth first, as the old toolkit did.
-void ApplyTabOrder(QWidget* root);
+// The widgets that take the focus by Tab, in the old toolkit's order:
+// containers in the order of their tab numbers, depth first.
+std::vector<QWidget*> TabChain(QWidget* root);
+// Chains Qt's keyboard focus through the widgets in this order.
+void ApplyTabOrder(const std::vector<QWidget*>& chain);
 
 void NameAndPlace(QWidget* widget, const char* name, const QRect& bounds, int tab);
 

@@ -6,6 +6,7 @@
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
 #include "widgets/align.h"
+#include "widgets/focus_ring.h"
 #include "widgets/panel.h"
 #include "widgets/window_frame.h"
 
@@ -32,7 +33,8 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createDrawingArea();
     createColumn();
     scriptListBox->addItems(script);
-    layout::ApplyTabOrder(this);
+    orderKeyboardFocus();
+    describeForScreenReaders();
     // Lay the window out now: the frame computed in configureFromScript reads
     // the real sizes of the drawing area, and Qt would otherwise wait for the
     // show.
@@ -42,8 +44,15 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     configureFromScript();
 }
 
+// Qt deletes the children after this class's part of the window is gone;
+// the focus leaving them on the way must reach neither the handlers nor the
+// ring that follows it, which both read this part.
 LessonWindow::~LessonWindow()
 {
+    delete focusRing_;
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
     releaseLessonData();
 }
 

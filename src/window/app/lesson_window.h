@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -31,10 +32,12 @@ class StringList;
 
 namespace widgets {
 class Edit;
+class FocusRing;
 class Label;
 class ListBox;
 class PaintBox;
 class Panel;
+struct PictureContents;
 class SpinButton;
 class SpinEdit;
 class StringGrid;
@@ -200,6 +203,10 @@ public:
     void pressOnDrawingArea(Qt::MouseButton button, int x, int y);   // adds, picks or deletes a point
     void moveOnDrawingArea(int x, int y);                            // drags the picked point, or sets the cursor
     void releaseOnDrawingArea(Qt::MouseButton button, int x, int y); // ends a drag
+    // The keys that stand for the mouse on the drawing area, at its keyboard pointer.
+    void clickWithKeyboard(int x, int y); // Space: the left button, held while a point is carried
+    void pointerToPoint(QChar letter);    // S, T, A to H: the pointer onto that point
+    void dropKeyboardDrag();              // the drawing area lost the focus
 
     // --- Tool buttons and options (app/handlers/toggles.cpp)
     void toggleAxes();           // both axes buttons
@@ -227,6 +234,10 @@ public:
     void copyTable();       // to the clipboard
 
 protected:
+    // The keyboard's way through the window (app/keyboard_focus.cpp).
+    bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
@@ -240,6 +251,10 @@ private:
     void createSliderPanels();
     void createOptionPanels();
     void createListPanels();
+    void orderKeyboardFocus();
+    // Names, editable cells and the picture's points for screen readers (app/accessibility.cpp).
+    void describeForScreenReaders();
+    widgets::PictureContents pictureForScreenReaders() const;
     void bindEvents();
     void bindOptionEvents();
     // The paint box changed size: render again once control returns to the
@@ -252,6 +267,9 @@ private:
     // good.
     void returnFromMinimised();
 
+    // Every widget that takes the focus by Tab, in the order Tab visits them.
+    std::vector<QWidget*> tabChain_;
+    widgets::FocusRing* focusRing_ = nullptr;
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
     // The border is fixed: only maximising, or a size the window manager

@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include <QStyleOptionToolButton>
 #include <QValidator>
 
 namespace widgets {
@@ -37,6 +38,19 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent) {}
 void Edit::setUpperCase(bool upper)
 {
     setValidator(upper ? new UpperCaseValidator(this) : nullptr);
+}
+
+LayerButton::LayerButton(QWidget* parent) : QToolButton(parent)
+{
+    setCheckable(true);
+    setAutoRaise(true);
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void LayerButton::initStyleOption(QStyleOptionToolButton* option) const
+{
+    QToolButton::initStyleOption(option);
+    option->state &= ~QStyle::State_On;
 }
 
 } // namespace widgets

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace widgets {
 
@@ -28,6 +29,20 @@ public:
     explicit Edit(QWidget* parent = nullptr);
 
     void setUpperCase(bool upper);
+};
+
+// A flat tool button that switches a layer of the picture on and off. It is
+// checkable, so that a screen reader hears whether its layer shows, but it
+// is drawn as a plain push button whatever its state, as the old toolkit's
+// speed buttons were: the picture shows the state already.
+class LayerButton : public QToolButton {
+    Q_OBJECT
+
+public:
+    explicit LayerButton(QWidget* parent = nullptr);
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override;
 };
 
 } // namespace widgets

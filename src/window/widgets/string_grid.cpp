@@ -1,5 +1,6 @@
 #include "widgets/string_grid.h"
 
+#include "widgets/keyboard_reach.h"
 #include "widgets/string_grid_delegate.h"
 #include "widgets/string_grid_header.h"
 
@@ -74,9 +75,20 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
                                           const QModelIndex& index) const
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+    editor->setAccessibleName(grid_->cellTitle(index.column(), index.row() + 1));
     editor_ = editor;
     editorIndex_ = index;
     return editor;
+}
+
+// Ctrl+Tab leaves the grid (see StringGrid::keyPressEvent); Qt's editor
+// would take it for Tab and move to the next cell.
+bool StringGridDelegate::eventFilter(QObject* editor, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && ControlTabDirection(static_cast<QKeyEvent*>(event))) {
+        return false;
+    }
+    return QStyledItemDelegate::eventFilter(editor, event);
 }
 
 void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
@@ -88,7 +100,9 @@ void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
-StringGrid::StringGrid(QWidget* parent) : QTableWidget(parent), delegate_(new StringGridDelegate(this))
+StringGrid::StringGrid(QWidget* parent)
+    : QTableWidget(parent), delegate_(new StringGridDelegate(this)),
+      announcements_(new AccessibleThrottle([this] { announcer_.announce(this); }, this))
 {
     setItemDelegate(delegate_);
     setHorizontalHeader(new StringGridHeader(this));
@@ -174,8 +188,9 @@ void StringGrid::setCell(int col, int row, const QString& text)
             setItem(row - 1, col, cellItem);
         }
     }
-    if (cellItem != nullptr) {
+    if (cellItem != nullptr && cellItem->text() != text) {
         cellItem->setText(text);
+        announcements_->changed();
     }
     // The same text again leaves the editor alone: every click refills the
     // table, and the selection that the editor opened with must stay.
@@ -263,10 +278,16 @@ void StringGrid::focusOutEvent(QFocusEvent* event)
 }
 
 // A typed key opens the editor of the current cell and goes into it, also
-// right after a click on that cell.
+// right after a click on that cell. Tab and the arrows move between cells;
+// Ctrl+Tab, which Qt would take for Tab, goes on to the window, which moves
+// the focus out of the grid, so that the grid is no trap for the keyboard.
 void StringGrid::keyPressEvent(QKeyEvent* event)
 {
     clickEdit_.stop();
+    if (ControlTabDirection(event)) {
+        event->ignore();
+        return;
+    }
     QTableWidget::keyPressEvent(event);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "widgets/accessible_events.h"
+#include "widgets/string_grid_accessible.h"
+
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyleOptionViewItem>
@@ -57,6 +60,17 @@ public:
     // The cell editor's widget while one is open, else nullptr.
     QWidget* openEditor() const;
 
+    // For screen readers: the cells whose text the program takes back,
+    // which they hear as editable (any cell takes typing, but the program
+    // writes the others anew), and the name of the cell editor on a cell
+    // (which cell it edits). Cells are addressed (column, row) as above.
+    using CellTest = std::function<bool(int col, int row)>;
+    using CellTitle = std::function<QString(int col, int row)>;
+    void setTypedCells(CellTest typed) { typed_ = std::move(typed); }
+    bool isTypedCell(int col, int row) const { return typed_ && typed_(col, row); }
+    void setCellTitle(CellTitle title) { title_ = std::move(title); }
+    QString cellTitle(int col, int row) const { return title_ ? title_(col, row) : QString(); }
+
     // The old grid had no search by typing: a key belongs to the current cell.
     void keyboardSearch(const QString&) override {}
 
@@ -81,6 +95,12 @@ private:
 
     StringGridDelegate* delegate_;
     DrawCell drawCell_;
+    CellTest typed_;
+    CellTitle title_;
+    // Cells the program writes are told to screen readers a few times a
+    // second at most.
+    StringGridAnnouncer announcer_;
+    AccessibleThrottle* announcements_;
     int programmaticChange_ = 0;
     bool mouseHeld_ = false;
     bool pressedOnCell_ = false;

@@ -20,6 +20,7 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    bool eventFilter(QObject* editor, QEvent* event) override;
 
     QWidget* editor() const { return editor_.data(); }
     QModelIndex editorIndex() const { return editorIndex_; }

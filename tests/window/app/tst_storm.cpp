@@ -1,21 +1,28 @@
 // A seeded storm of random events on the whole window: presses, moves and
-// releases of every button inside and outside the drawing area, tool
-// buttons, check boxes, radio buttons, D1, D2, timer ticks, table edits
-// with random texts, the table shown and hidden, and resizes. After every
+// releases of every button inside and outside the drawing area, the
+// drawing area's keys (letters, arrows with and without Shift and Ctrl,
+// Space, Delete), Tab and Ctrl+Tab wherever the focus is, tool buttons,
+// check boxes, radio buttons, D1, D2, timer ticks, table edits with random
+// texts, the table shown and hidden, and resizes, while a stand-in for a
+// screen reader takes every accessibility event the window sends and now
+// and then reads the picture's points and the table's cells. After every
 // event the lesson's invariants must hold. Settings: PUNKT_STORM_EVENTS
 // (how many events) and PUNKT_STORM_SEED (which storm).
 #include "app/lesson_window.h"
 
 #include "geometry/point_table.h"
 #include "table/number_text.h"
+#include "widgets/accessible_events.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "widgets/timer.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,6 +80,9 @@ private slots:
 private:
     void event();
     void mouse(QEvent::Type type, Qt::MouseButton button);
+    void drawingAreaKey();
+    void tabKey();
+    void readAsAScreenReader();
     void check(quint64 renderingsBefore);
     template <class T>
     T* pick(std::initializer_list<T*> items)
@@ -86,6 +96,7 @@ private:
     std::mt19937_64 random_;
     Qt::MouseButtons held_;
     std::deque<QString> recent_;
+    quint64 told_ = 0; // accessibility events
 };
 
 void TestStorm::note(const QString& what)
@@ -113,12 +124,59 @@ void TestStorm::mouse(QEvent::Type type, Qt::MouseButton button)
     note(QStringLiteral("mouse %1 button %2 at %3,%4").arg(int(type)).arg(int(button)).arg(at.x()).arg(at.y()));
 }
 
+void TestStorm::drawingAreaKey()
+{
+    constexpr int Keys[] = {Qt::Key_S, Qt::Key_T, Qt::Key_A, Qt::Key_C, Qt::Key_H, Qt::Key_Left, Qt::Key_Right,
+                            Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+                            Qt::Key_Space, Qt::Key_Space, Qt::Key_Delete};
+    constexpr Qt::KeyboardModifier Modifiers[] = {Qt::NoModifier, Qt::NoModifier, Qt::ShiftModifier,
+                                                  Qt::ControlModifier};
+    const int key = Keys[uniform(0, int(std::size(Keys)) - 1)];
+    const Qt::KeyboardModifier modifier = Modifiers[uniform(0, 3)];
+    QKeyEvent press(QEvent::KeyPress, key, modifier);
+    QApplication::sendEvent(window_->drawingArea, &press);
+    note(QStringLiteral("drawing area key %1 modifier %2").arg(key).arg(int(modifier)));
+}
+
+// Where the focus is: Tab, Shift+Tab, Ctrl+Tab or Ctrl+Shift+Tab.
+void TestStorm::tabKey()
+{
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window_.get();
+    const bool control = uniform(0, 1) == 1;
+    const bool back = uniform(0, 1) == 1;
+    const Qt::KeyboardModifiers modifiers =
+        (control ? Qt::ControlModifier : Qt::NoModifier) | (back ? Qt::ShiftModifier : Qt::NoModifier);
+    QTest::keyClick(focus, back ? Qt::Key_Backtab : Qt::Key_Tab, modifiers);
+    note(QStringLiteral("tab control %1 back %2, focus on %3")
+             .arg(control)
+             .arg(back)
+             .arg(QApplication::focusWidget() != nullptr ? QApplication::focusWidget()->objectName() : QString()));
+}
+
+// Every point of the picture and every cell of the table, as a reader
+// walks them.
+void TestStorm::readAsAScreenReader()
+{
+    for (QObject* object : std::initializer_list<QObject*>{window_->drawingArea, window_->coordinateTable}) {
+        QAccessibleInterface* parent = QAccessible::queryAccessibleInterface(object);
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            QVERIFY(child != nullptr && child->isValid());
+            QCOMPARE(parent->indexOfChild(child), i);
+            QVERIFY(child->parent() == parent);
+            child->text(QAccessible::Name);
+            child->rect();
+        }
+    }
+    note(QStringLiteral("screen reader read the picture and the table"));
+}
+
 void TestStorm::event()
 {
     LessonWindow& w = *window_;
     constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = Buttons[uniform(0, 3)];
-    switch (uniform(0, 15)) {
+    switch (uniform(0, 19)) {
     case 0: case 1: case 2: mouse(QEvent::MouseButtonPress, button); break;
     case 3: case 4: case 5: mouse(QEvent::MouseMove, Qt::NoButton); break;
     case 6: mouse(QEvent::MouseButtonRelease, button); break;
@@ -154,6 +212,9 @@ void TestStorm::event()
         }
         break;
     case 14: pick({w.delayEdit, w.stepWidthEdit})->stepBy(uniform(-3, 3)); note(QStringLiteral("spin edit")); break;
+    case 15: case 16: drawingAreaKey(); break;
+    case 17: tabKey(); break;
+    case 18: readAsAScreenReader(); break;
     default: QCoreApplication::processEvents(); note(QStringLiteral("events")); break;
     }
 }
@@ -165,6 +226,8 @@ void TestStorm::check(quint64 renderingsBefore)
     QCOMPARE(window_->animationTimer->isActive(), state.SimulationOn);
     QCOMPARE(window_->animationTimer->interval() > 0, state.SimulationOn);
     QVERIFY(!state.Configuring);
+    const widgets::PaintBox* box = window_->drawingArea;
+    QVERIFY(box->rect().contains(box->keyboardPointer()));
     if (window_->renderings() == renderingsBefore) {
         return;
     }
@@ -181,9 +244,18 @@ void TestStorm::invariantsHoldThroughARandomStorm()
     const quint64 seed = Setting("PUNKT_STORM_SEED", 20261216);
     const quint64 events = Setting("PUNKT_STORM_EVENTS", 5000);
     random_.seed(seed);
+    // Each event is read as a reader would read it the moment it comes.
+    widgets::SetAccessibleEventSink([this](QAccessibleEvent& event) {
+        ++told_;
+        QAccessibleInterface* about = event.accessibleInterface();
+        QVERIFY(about != nullptr && about->isValid());
+        about->text(QAccessible::Name);
+        about->state();
+    });
     window_ = std::make_unique<LessonWindow>();
     window_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     for (quint64 i = 0; i < events; ++i) {
         const quint64 before = window_->renderings();
         event();
@@ -196,8 +268,10 @@ void TestStorm::invariantsHoldThroughARandomStorm()
             return;
         }
     }
-    qInfo("storm seed %llu: %llu events survived, %llu renderings", seed, events, window_->renderings());
+    qInfo("storm seed %llu: %llu events survived, %llu renderings, %llu accessibility events", seed, events,
+          window_->renderings(), told_);
     window_.reset();
+    widgets::SetAccessibleEventSink({});
 }
 
 QTEST_MAIN(TestStorm)

@@ -1,6 +1,6 @@
-// Editing the points with the mouse on the drawing area. Mouse positions are
-// paint-box pixels; the table holds them with the shift of the last
-// rendering taken off x.
+// Editing the points with the mouse on the drawing area, and with the keys
+// that stand for it. Mouse positions are paint-box pixels; the table holds
+// them with the shift of the last rendering taken off x.
 #include "app/lesson_window.h"
 
 #include "interaction/hit_test.h"
@@ -65,4 +65,48 @@ void LessonWindow::moveOnDrawingArea(int x, int y)
 void LessonWindow::releaseOnDrawingArea(Qt::MouseButton, int, int)
 {
     State.Dragging = false;
+}
+
+// Space at the keyboard pointer is the left button: on empty ground a press
+// and a release, which add a point; on a point, S or T a press only, which
+// picks it up for the arrow keys to carry, until Space again releases it.
+void LessonWindow::clickWithKeyboard(int x, int y)
+{
+    if (State.Dragging) {
+        releaseOnDrawingArea(Qt::LeftButton, x, y);
+        return;
+    }
+    pressOnDrawingArea(Qt::LeftButton, x, y);
+    if (!State.Dragging) {
+        releaseOnDrawingArea(Qt::LeftButton, x, y);
+    }
+}
+
+// The keyboard pointer goes where the named point is drawn: S, T (also
+// while hidden, as a press there still picks it), or one of the live
+// points A to H. Like any move of the pointer, it carries a picked point.
+void LessonWindow::pointerToPoint(QChar letter)
+{
+    int entry = -1;
+    if (letter == QLatin1Char('S')) {
+        entry = geometry::IndexS;
+    } else if (letter == QLatin1Char('T')) {
+        entry = geometry::IndexT;
+    } else if (IsUserPoint(letter.unicode() - u'A' + 1, State.PointCount)) {
+        entry = letter.unicode() - u'A' + 1;
+    }
+    if (entry >= 0) {
+        const geometry::PaintPoint at = geometry::ToPaint(State.PointTable[size_t(entry)], State.ShiftX);
+        drawingArea->moveKeyboardPointer(QPoint(at.x, at.y));
+    }
+}
+
+// A point carried by the keyboard is put down where it is when the focus
+// leaves the drawing area, as releasing the button would.
+void LessonWindow::dropKeyboardDrag()
+{
+    if (State.Dragging) {
+        const QPoint at = drawingArea->keyboardPointer();
+        releaseOnDrawingArea(Qt::LeftButton, at.x(), at.y());
+    }
 }

@@ -9,6 +9,7 @@
 #include "widgets/string_grid.h"
 
 #include <QCheckBox>
+#include <QToolButton>
 
 namespace {
 // The scene as the controls and the shared state show it now.
@@ -26,6 +27,16 @@ geometry::SceneInputs SceneNow(const LessonWindow& w)
     inputs.pointCount = w.State.PointCount;
     return inputs;
 }
+
+// The tool buttons tell screen readers whether their layer shows; the
+// script and the other grid button change the layers too.
+void ShowLayerStates(const LessonWindow& w)
+{
+    w.axesButton->setChecked(w.State.AxesOn);
+    w.secondAxesButton->setChecked(w.State.AxesOn);
+    w.fineGridButton->setChecked(w.State.FineGridOn);
+    w.coarseGridButton->setChecked(w.State.GridOn);
+}
 } // namespace
 
 void LessonWindow::redrawScene()
@@ -34,10 +45,12 @@ void LessonWindow::redrawScene()
     // The pointer and the animation work with the shift of the last rendering.
     State.ShiftX = rendered.scene.frame.ShiftX();
     fillTable(rendered.scene);
+    ShowLayerStates(*this);
     // The paint event copies the finished image; nothing reaches the screen
     // before it is complete. Only the part that changed needs copying: on a
     // drag step or an animation tick that is the figure's neighbourhood.
     drawingArea->update(rendered.changed);
+    drawingArea->accessibleContentsChanged();
 }
 
 // The last step of every rendering, also while the table is hidden and on

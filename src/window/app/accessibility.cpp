@@ -1,0 +1,79 @@
+// What screen readers hear of the window beyond the controls' own texts:
+// names of the controls that show only a picture or whose caption serves
+// two of them, the coordinate table's editable cells, and the picture's
+// points with their coordinates, in the texts the table writes.
+#include "app/lesson_window.h"
+
+#include "geometry/drawn_points.h"
+#include "geometry/figure.h"
+#include "geometry/labels.h"
+#include "interaction/hit_test.h"
+#include "table/coordinate_table.h"
+#include "table/table_shape.h"
+#include "widgets/accessible_factory.h"
+#include "widgets/paint_box.h"
+#include "widgets/spin_edit.h"
+#include "widgets/string_grid.h"
+
+#include <QAccessibleWidget>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+// The lesson's window is a window, which Qt tells only of its own window
+// classes.
+QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(LessonWindow::staticMetaObject.className())) {
+        return new QAccessibleWidget(static_cast<LessonWindow*>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+} // namespace
+
+void LessonWindow::describeForScreenReaders()
+{
+    widgets::InstallAccessibleInterfaces();
+    QAccessible::installFactory(WindowInterface);
+    axesButton->setAccessibleName(QStringLiteral("Achsen"));
+    secondAxesButton->setAccessibleName(QStringLiteral("Achsen"));
+    fineGridButton->setAccessibleName(QStringLiteral("Feines Gitter"));
+    coarseGridButton->setAccessibleName(QStringLiteral("Gitter"));
+    // One label, L6, stands under both spin edits.
+    delayEdit->setAccessibleName(QStringLiteral("Verzögerung"));
+    stepWidthEdit->setAccessibleName(QStringLiteral("Schrittweite"));
+    descriptionText->setAccessibleName(QStringLiteral("Beschreibung"));
+    coordinateTable->setAccessibleName(QStringLiteral("Koordinatentabelle"));
+    coordinateTable->setTypedCells([](int col, int row) { return row > 0 && table::IsTypedColumn(col); });
+    coordinateTable->setCellTitle([grid = coordinateTable](int col, int row) {
+        return table::CellTitle(grid->cell(col, 0), col, row);
+    });
+    drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
+    drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
+}
+
+// The points as the last rendering drew them, and the keyboard pointer in
+// world units, with the point it is on.
+widgets::PictureContents LessonWindow::pictureForScreenReaders() const
+{
+    const bool secondReflection = secondReflectionCheck->isChecked();
+    const geometry::FigureImages images =
+        geometry::ReflectFigure(State.PointTable, State.PointCount, secondReflection);
+    const int32_t origin = State.Origin();
+    widgets::PictureContents contents;
+    for (const geometry::DrawnPoint& point :
+         geometry::DrawnPoints(State.PointTable, State.PointCount, images, secondReflection)) {
+        const geometry::PaintPoint at = geometry::ToPaint(point.at, State.ShiftX);
+        contents.items.push_back(
+            {point.key, table::PointWithCoordinates(point.label, point.at, origin), QPoint(at.x, at.y)});
+    }
+    const QPoint pointer = drawingArea->keyboardPointer();
+    contents.pointer = table::PointWithCoordinates(QStringLiteral("Zeiger"),
+                                                   geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX), origin);
+    if (const std::optional<int> on =
+            interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, pointer.x(), pointer.y())) {
+        contents.pointer += QStringLiteral(" auf ") + geometry::PointLabel(*on);
+    }
+    return contents;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+class QAccessibleEvent;
+
+// The accessibility events the window sends of its own, besides Qt's: where
+// they go, and how often.
+namespace widgets {
+
+// Qt's bridge to the screen reader by default; a test may catch the events
+// instead (an empty function gives them back to the bridge).
+void SetAccessibleEventSink(std::function<void(QAccessibleEvent&)> sink);
+
+// Whether anyone takes the events: a screen reader is on the bus, or a test
+// catches them. Without one the window does no accessibility work at all.
+bool AccessibleEventsWanted();
+
+void SendAccessibleEvent(QAccessibleEvent& event);
+
+// Runs `report` after a change, at most every IntervalMs, and always once
+// after the last change, so that a reader hears the state the learner ends
+// with but is not flooded while the animation runs or a point is dragged,
+// and the animation keeps its speed.
+class AccessibleThrottle : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int IntervalMs = 250;
+
+    AccessibleThrottle(std::function<void()> report, QObject* parent);
+
+    // Something the report tells may have changed.
+    void changed();
+
+private:
+    void reportNow();
+
+    std::function<void()> report_;
+    QTimer timer_;
+    QElapsedTimer sinceReport_;
+};
+
+} // namespace widgets

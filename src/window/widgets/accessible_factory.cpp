@@ -1,0 +1,38 @@
+#include "widgets/accessible_factory.h"
+
+#include "widgets/paint_box.h"
+#include "widgets/panel.h"
+#include "widgets/panel_accessible.h"
+#include "widgets/picture_accessible.h"
+#include "widgets/string_grid.h"
+#include "widgets/string_grid_accessible.h"
+
+#include <QAccessible>
+
+namespace widgets {
+
+namespace {
+// Qt asks every factory with the class name of each level of an object's
+// class, the most derived first, so a class of our own is ours before Qt's
+// factory sees the Qt class it derives from.
+QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
+{
+    if (className == QLatin1String(Panel::staticMetaObject.className())) {
+        return new PanelAccessible(static_cast<Panel*>(object));
+    }
+    if (className == QLatin1String(PaintBox::staticMetaObject.className())) {
+        return new PictureAccessible(static_cast<PaintBox*>(object));
+    }
+    if (className == QLatin1String(StringGrid::staticMetaObject.className())) {
+        return new StringGridAccessible(static_cast<StringGrid*>(object));
+    }
+    return nullptr;
+}
+} // namespace
+
+void InstallAccessibleInterfaces()
+{
+    QAccessible::installFactory(MakeInterface);
+}
+
+} // namespace widgets

@@ -1,0 +1,165 @@
+#include "widgets/picture_accessible.h"
+
+#include "widgets/accessible_events.h"
+#include "widgets/paint_box.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace widgets {
+
+namespace {
+// Half the side of a point's marker, pixels.
+constexpr int MarkerReach = 4;
+
+std::optional<PictureItem> ItemOfKey(const PictureContents& contents, int key)
+{
+    const auto item = std::find_if(contents.items.begin(), contents.items.end(),
+                                   [key](const PictureItem& candidate) { return candidate.key == key; });
+    return item != contents.items.end() ? std::optional(*item) : std::nullopt;
+}
+
+// A point of the picture.
+class PictureItemAccessible : public AccessibleItem {
+public:
+    PictureItemAccessible(const PictureAccessible* picture, int key)
+        : AccessibleItem(const_cast<PictureAccessible*>(picture)), picture_(picture), key_(key)
+    {
+    }
+
+    int key() const { return key_; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
+        return t == QAccessible::Name && item ? item->name : QString();
+    }
+    QRect rect() const override
+    {
+        const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
+        return item ? marker(*item).translated(picture_->box()->mapToGlobal(QPoint(0, 0))) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    // A point out of the box (dragged beyond its edge, under the table) is
+    // drawn but not seen.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
+        state.invisible = !item || !picture_->box()->isVisible();
+        state.offscreen = item && !picture_->box()->rect().intersects(marker(*item));
+        return state;
+    }
+
+private:
+    static QRect marker(const PictureItem& item)
+    {
+        return QRect(item.at - QPoint(MarkerReach, MarkerReach), QSize(2 * MarkerReach + 1, 2 * MarkerReach + 1));
+    }
+
+    const PictureAccessible* picture_;
+    int key_;
+};
+} // namespace
+
+PictureAccessible::PictureAccessible(PaintBox* box) : QAccessibleWidget(box, QAccessible::Canvas) {}
+
+PaintBox* PictureAccessible::box() const
+{
+    return static_cast<PaintBox*>(widget());
+}
+
+PictureContents PictureAccessible::contents() const
+{
+    return box()->accessibleContents();
+}
+
+QString PictureAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description) {
+        return contents().pointer;
+    }
+    return QAccessibleWidget::text(t);
+}
+
+int PictureAccessible::childCount() const
+{
+    return int(contents().items.size());
+}
+
+QAccessibleInterface* PictureAccessible::childOfKey(int key) const
+{
+    return items_.get(key, [this, key] { return new PictureItemAccessible(this, key); });
+}
+
+QAccessibleInterface* PictureAccessible::child(int index) const
+{
+    const PictureContents now = contents();
+    return index >= 0 && index < int(now.items.size()) ? childOfKey(now.items[size_t(index)].key) : nullptr;
+}
+
+int PictureAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* item = dynamic_cast<const PictureItemAccessible*>(child);
+    if (item == nullptr) {
+        return -1;
+    }
+    const PictureContents now = contents();
+    for (size_t i = 0; i < now.items.size(); ++i) {
+        if (now.items[i].key == item->key()) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+// The topmost thing at a screen position: the last drawn.
+QAccessibleInterface* PictureAccessible::childAt(int x, int y) const
+{
+    const PictureContents now = contents();
+    for (auto item = now.items.rbegin(); item != now.items.rend(); ++item) {
+        QAccessibleInterface* candidate = childOfKey(item->key);
+        if (candidate->rect().contains(x, y)) {
+            return candidate;
+        }
+    }
+    return nullptr;
+}
+
+void PictureAnnouncer::announce(PaintBox* box)
+{
+    auto* picture = dynamic_cast<PictureAccessible*>(QAccessible::queryAccessibleInterface(box));
+    if (picture == nullptr) {
+        return;
+    }
+    const PictureContents now = box->accessibleContents();
+    const auto told = [this](int key) {
+        return std::find_if(told_.begin(), told_.end(), [key](const auto& item) { return item.first == key; });
+    };
+    for (const auto& [key, name] : told_) {
+        if (!ItemOfKey(now, key)) {
+            QAccessibleEvent gone(picture->childOfKey(key), QAccessible::ObjectDestroyed);
+            SendAccessibleEvent(gone);
+        }
+    }
+    for (const PictureItem& item : now.items) {
+        const auto before = told(item.key);
+        if (before == told_.end() || before->second != item.name) {
+            QAccessibleEvent event(picture->childOfKey(item.key),
+                                   before == told_.end() ? QAccessible::ObjectCreated : QAccessible::NameChanged);
+            SendAccessibleEvent(event);
+        }
+    }
+    told_.clear();
+    for (const PictureItem& item : now.items) {
+        told_.emplace_back(item.key, item.name);
+    }
+    if (now.pointer != toldPointer_) {
+        toldPointer_ = now.pointer;
+        QAccessibleEvent moved(picture, QAccessible::DescriptionChanged);
+        SendAccessibleEvent(moved);
+    }
+}
+
+} // namespace widgets

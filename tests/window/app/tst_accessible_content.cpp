@@ -1,0 +1,178 @@
+// What the window tells a screen reader beyond its controls, through Qt's
+// accessibility interfaces in the process: the picture's points with their
+// coordinates, the table's cells and its editor, and the events that tell of
+// their changes, caught before they would go to the bridge.
+#include "accessibility_probe.h"
+
+#include "widgets/paint_box.h"
+#include "widgets/string_grid.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTest>
+
+using namespace access_test;
+
+class TestAccessibleContent : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pointsOfThePictureWithTheirCoordinates();
+    void tableCellsNamedAndTheTypedOnesEditable();
+    void cellEditorIsNamedAfterItsCell_data();
+    void cellEditorIsNamedAfterItsCell();
+    void changesAreToldAFewTimesASecondEndingWithTheLast();
+    void pointsThatComeAndGoAreTold();
+};
+
+void TestAccessibleContent::pointsOfThePictureWithTheirCoordinates()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* picture = Of(window.drawingArea);
+    QCOMPARE(ChildNames(picture), QStringList{"S (0 | 0)"});
+    const int32_t shift = window.State.ShiftX;
+    const int32_t origin = window.State.Origin();
+    Click(window, {shift + origin + 100, origin - 50});  // A at (2 | 1)
+    Click(window, {shift + origin - 25, origin + 150});  // B at (-0,5 | -3)
+    Click(window, {shift + origin + 50, origin + 50});   // C, deleted again
+    Click(window, {shift + origin + 50, origin + 50}, Qt::RightButton);
+    QCOMPARE(ChildNames(picture),
+             (QStringList{"S (0 | 0)", "A (2 | 1)", "B (-0,5 | -3)", "A' (-2 | -1)", "B' (0,5 | 3)"}));
+    window.secondReflectionCheck->setChecked(true);
+    const QStringList withT = ChildNames(picture);
+    QCOMPARE(withT.size(), 8);
+    QVERIFY(withT[1].startsWith(QStringLiteral("T (")));
+    QVERIFY(withT[6].startsWith(QStringLiteral("A\" (")));
+    QVERIFY(withT[7].startsWith(QStringLiteral("B\" (")));
+    // Each point is a graphic in the picture, where it is drawn.
+    QAccessibleInterface* a = picture->child(2);
+    QCOMPARE(a->role(), QAccessible::Graphic);
+    QCOMPARE(a->parent(), picture);
+    QCOMPARE(picture->indexOfChild(a), 2);
+    const QPoint drawn = window.drawingArea->mapToGlobal(QPoint(shift + origin + 100, origin - 50));
+    QCOMPARE(a->rect().center(), drawn);
+    QCOMPARE(picture->childAt(drawn.x(), drawn.y()), a);
+}
+
+// Cells are named by their text; those a read-back takes are editable.
+void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
+{
+    LessonWindow window;
+    window.showTableCheck->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleInterface* grid = Of(window.coordinateTable);
+    QAccessibleTableInterface* table = grid->tableInterface();
+    QVERIFY(table != nullptr);
+    QCOMPARE(table->rowCount(), 5);
+    QCOMPARE(table->columnCount(), 9);
+    QCOMPARE(table->columnDescription(1), QStringLiteral("x"));
+    struct Cell {
+        int row; // data rows from 0
+        int col;
+        QString name;
+        bool editable;
+    };
+    for (const Cell& cell : {Cell{0, 0, "S", false}, Cell{0, 1, "0", true}, Cell{1, 2, "-0,68", true},
+                             Cell{0, 4, "", true}, Cell{0, 7, "", false}}) {
+        QAccessibleInterface* item = table->cellAt(cell.row, cell.col);
+        QCOMPARE(item->role(), QAccessible::Cell);
+        QCOMPARE(item->text(QAccessible::Name), cell.name);
+        QCOMPARE(bool(item->state().editable), cell.editable);
+        QCOMPARE(item->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+                 window.coordinateTable->cell(cell.col, 0));
+        QCOMPARE(grid->child(grid->indexOfChild(item)), item);
+    }
+    // The current cell is the focused child, as Qt's focus events name it.
+    window.coordinateTable->setFocus();
+    window.coordinateTable->setCurrentCell(1, 2);
+    QCOMPARE(grid->focusChild(), table->cellAt(1, 2));
+    QVERIFY(grid->focusChild()->state().focused);
+}
+
+void TestAccessibleContent::cellEditorIsNamedAfterItsCell_data()
+{
+    QTest::addColumn<int>("row"); // data rows from 0
+    QTest::addColumn<int>("col");
+    QTest::addColumn<QString>("name");
+    QTest::addRow("x of S") << 0 << 1 << "x von S";
+    QTest::addRow("y of T") << 1 << 2 << "y von T";
+    QTest::addRow("x of D, not yet placed") << 0 << 4 << "x von D";
+    QTest::addRow("label of C") << 4 << 0 << "Punkt C";
+    QTest::addRow("y of the image E'") << 4 << 8 << "y von E'";
+}
+
+void TestAccessibleContent::cellEditorIsNamedAfterItsCell()
+{
+    QFETCH(int, row);
+    QFETCH(int, col);
+    QFETCH(QString, name);
+    LessonWindow window;
+    window.showTableCheck->setChecked(true);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.coordinateTable->setFocus();
+    window.coordinateTable->setCurrentCell(row, col);
+    QTest::keyClick(window.coordinateTable, Qt::Key_F2);
+    QVERIFY(window.coordinateTable->openEditor() != nullptr);
+    QCOMPARE(Of(window.coordinateTable->openEditor())->text(QAccessible::Name), name);
+}
+
+// A drag of many steps: a reader hears a few names, and the last it hears
+// is where the point ended; the cells the program rewrote come with it.
+void TestAccessibleContent::changesAreToldAFewTimesASecondEndingWithTheLast()
+{
+    LessonWindow window;
+    window.showTableCheck->setChecked(true);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int32_t shift = window.State.ShiftX;
+    const int32_t origin = window.State.Origin();
+    Click(window, {shift + origin + 100, origin - 50});
+    EventCatcher events;
+    events.startFrom(window);
+    window.pressOnDrawingArea(Qt::LeftButton, shift + origin + 100, origin - 50);
+    QElapsedTimer clock;
+    clock.start();
+    int steps = 0;
+    for (; clock.elapsed() < 3 * widgets::AccessibleThrottle::IntervalMs; ++steps) {
+        window.moveOnDrawingArea(shift + origin + 100 + steps, origin - 50);
+        QTest::qWait(5);
+    }
+    window.releaseOnDrawingArea(Qt::LeftButton, 0, 0);
+    QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
+    const QStringList heard = events.named(QAccessible::NameChanged, QStringLiteral("A ("));
+    QVERIFY2(heard.size() >= 2 && heard.size() <= 5, qPrintable(heard.join(QLatin1Char(','))));
+    QVERIFY(steps > 2 * heard.size());
+    const QString last = Of(window.drawingArea)->child(1)->text(QAccessible::Name);
+    QCOMPARE(heard.last(), last);
+    // The table's x cell of A was rewritten at each step; it too ends as shown.
+    const QString cellOfA = window.coordinateTable->cell(1, 3);
+    QVERIFY(events.named(QAccessible::NameChanged, QString()).contains(cellOfA));
+}
+
+void TestAccessibleContent::pointsThatComeAndGoAreTold()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EventCatcher events;
+    events.startFrom(window);
+    const int32_t shift = window.State.ShiftX;
+    const int32_t origin = window.State.Origin();
+    Click(window, {shift + origin + 100, origin - 50});
+    QTRY_COMPARE(events.named(QAccessible::ObjectCreated, QString()),
+                 (QStringList{"A (2 | 1)", "A' (-2 | -1)"}));
+    Click(window, {shift + origin + 100, origin - 50}, Qt::RightButton);
+    // The point is gone when its end is told: its name is empty by then.
+    QTRY_COMPARE(events.named(QAccessible::ObjectDestroyed, QString()).size(), 2);
+    QCOMPARE(ChildNames(Of(window.drawingArea)), QStringList{"S (0 | 0)"});
+    // Nothing was renamed: S stayed, and the hidden table's cells are not read.
+    QCOMPARE(events.named(QAccessible::NameChanged, QString()), QStringList());
+}
+
+QTEST_MAIN(TestAccessibleContent)
+#include "tst_accessible_content.moc"
