@@ -1,10 +1,13 @@
 // Time from the start of the program to its first painted frame: the
 // application, the window with all its controls, the lesson script, the
-// first rendering, until the paint box receives its first paint event.
-// With --bare, the same for a bare Qt window of the lesson's size, the
-// yardstick started the same way. Runs on the display it finds (offscreen
-// when there is none), with Qt's accessibility bridge when the environment
+// first rendering, the question to the window manager how wide its frame
+// will be and the window placed as the program places it, until the paint
+// box receives its first paint event. With --bare, the same for a bare Qt
+// window of the lesson's size, the yardstick started the same way. Runs on
+// the display it finds (offscreen when there is none), under whatever window
+// manager runs there, with Qt's accessibility bridge when the environment
 // turns it on.
+#include "app/application.h"
 #include "app/lesson_window.h"
 #include "widgets/paint_box.h"
 
@@ -75,12 +78,13 @@ int main(int argc, char** argv)
         window = std::make_unique<QWidget>();
         window->resize(LessonWindow::DesignWidth, LessonWindow::DesignHeight);
         window->installEventFilter(&first);
+        window->show();
     } else {
         auto lesson = std::make_unique<LessonWindow>();
         lesson->drawingArea->installEventFilter(&first);
+        ShowCentred(*lesson, PrepareFrame(*lesson));
         window = std::move(lesson);
     }
-    window->show();
     QTimer::singleShot(20000, &application, &QCoreApplication::quit);
     QApplication::exec();
     if (!first.seen_) {

@@ -5,6 +5,10 @@
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
+# The window managers the end-to-end tests run the window under: openbox,
+# KDE's kwin_x11 with its Breeze frame, GNOME's mutter and Xfce's xfwm4 (the
+# last two on a D-Bus session bus of their own).
+WINDOW_MANAGER_PACKAGES=(openbox kwin-x11 kwin-style-breeze mutter xfwm4 dbus-daemon)
 # A D-Bus session with the accessibility bus and a reader of it (pyatspi, run
 # with the system's /usr/bin/python3), as when a screen reader runs.
 ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)

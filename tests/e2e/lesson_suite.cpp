@@ -23,6 +23,28 @@ bool LessonSuite::startLesson(const QProcessEnvironment& environment)
     return true;
 }
 
+bool LessonSuite::useWindowManager(const QString& name, QString* error)
+{
+    window_.reset();
+    if (session_.windowManager() == name) {
+        return true;
+    }
+    if (unavailable_.contains(name)) {
+        *error = unavailable_.value(name);
+        return false;
+    }
+    session_.stop();
+    if (session_.start(error, screen_, WindowManagerNamed(name))) {
+        return true;
+    }
+    unavailable_.insert(name, *error);
+    // The other scenarios go on under openbox.
+    QString openboxError;
+    session_.stop();
+    session_.start(&openboxError, screen_);
+    return false;
+}
+
 void LessonSuite::cleanup()
 {
     if (window_ != nullptr && QTest::currentTestFailed()) {

@@ -3,6 +3,7 @@
 #include "lesson_window.h"
 #include "x_session.h"
 
+#include <QMap>
 #include <QObject>
 #include <QProcessEnvironment>
 #include <QSize>
@@ -25,6 +26,10 @@ protected:
     // Starts the program with `environment` added to the session's; fails
     // the scenario when it does not come up.
     bool startLesson(const QProcessEnvironment& environment = {});
+    // Runs the display under the named window manager from now on (see
+    // WindowManagers()); false with `error` set where it cannot start here,
+    // which is remembered, so that it is tried once.
+    bool useWindowManager(const QString& name, QString* error);
 
     XSession session_;
     std::unique_ptr<LessonWindow> window_;
@@ -36,6 +41,8 @@ private slots:
 
 private:
     QSize screen_;
+    QMap<QString, QString> unavailable_; // window manager, why it did not start
+
 };
 
 } // namespace e2e

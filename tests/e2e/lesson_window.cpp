@@ -126,6 +126,20 @@ QMargins LessonWindow::frameExtents() const
                     match.captured(4).toInt());
 }
 
+// _NET_WORKAREA(CARDINAL) = x, y, width, height, ... for each desktop
+QRect LessonWindow::workArea() const
+{
+    const QString text = QString::fromLatin1(
+        session_.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
+    if (!match.hasMatch()) {
+        return QRect(QPoint(0, 0), session_.screenshot().size());
+    }
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
 void LessonWindow::xdotool(const QStringList& arguments)
 {
     session_.run(QStringLiteral("xdotool"), arguments);

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -40,6 +41,9 @@ public:
     QByteArray property(const char* name) const;
     // The widths of the window manager's frame (screen pixels).
     QMargins frameExtents() const;
+    // The screen's work area as the window manager has it, or the whole
+    // screen where it says nothing.
+    QRect workArea() const;
 
     // The paint box starts 27 pixels below the client's top edge.
     static QPoint paintBoxPoint(int x, int y) { return QPoint(x, y + 27); }

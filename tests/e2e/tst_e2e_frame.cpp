@@ -1,9 +1,12 @@
-// The window's border under a real window manager (openbox on Xvfb): what
-// a drag on the frame, a resize request, maximising and restoring do to the
-// window and to the learner's figure, and where the window opens. Driven
-// with xdotool and wmctrl, checked on screenshots and on what X reports; a
-// failing scenario leaves its screenshot in the build folder's e2e-failures
-// directory.
+// The window's border under real window managers on Xvfb (openbox, KDE's
+// kwin_x11, GNOME's mutter, Xfce's xfwm4): where the window opens, what a
+// drag on the frame, a resize request, a tiling key, maximising, restoring
+// and minimising do to the window, its place and the learner's figure.
+// Driven with xdotool and wmctrl, checked on screenshots and on what X
+// reports; a failing scenario leaves its screenshot in the build folder's
+// e2e-failures directory. A window manager that cannot start here skips its
+// rows with the reason.
+#include "frame_figure.h"
 #include "lesson_suite.h"
 
 #include <QMargins>
@@ -13,88 +16,80 @@
 #include <memory>
 
 using e2e::LessonWindow;
-using e2e::SameColour;
 
 namespace {
+using namespace e2e::frame;
+
 const QSize Design(1001, 701);
-const QColor Red(255, 0, 0);
-const QColor Green(0, 128, 0);
-const QColor Yellow(255, 255, 0);
-
-// Paint-box places of A, B, C and of their images in S at (386, 336).
-const QPoint PointsPlaced[] = {{486, 236}, {586, 186}, {436, 486}};
-const QPoint ImagesOfThem[] = {{286, 436}, {186, 486}, {336, 186}};
-const QPoint StartOfS(386, 336);
 const QPoint SimulationButton(912, 123);
-
-int Count(const QImage& image, const QRect& area, const QColor& colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QPoint at(x, y);
-            count += image.rect().contains(at) && SameColour(image.pixel(at), colour) ? 1 : 0;
-        }
-    }
-    return count;
-}
-
-// A marker of the colour around a paint-box position.
-bool MarkerAt(const QImage& image, QPoint at, const QColor& colour)
-{
-    return Count(image, QRect(LessonWindow::paintBoxPoint(at.x() - 4, at.y() - 4), QSize(9, 9)), colour) >= 12;
-}
-
-bool FigureDrawn(const QImage& image)
-{
-    for (int i = 0; i < 3; ++i) {
-        if (!MarkerAt(image, PointsPlaced[i], Red) || !MarkerAt(image, ImagesOfThem[i], Green)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool FigureGone(const QImage& image)
-{
-    for (const QPoint at : PointsPlaced) {
-        if (MarkerAt(image, at, Red)) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // Ways to give the window another size that are no maximising.
 enum class SizeChange { FrameCorner, AltRightDrag, ResizeRequest, VerticalMaximise };
+
+// Ways to ask a window manager to tile the window.
+enum class Tiling { LeftHalfKey, TopHalfKey, QuarterKeys, TitleBarToLeftEdge, TitleBarToTopEdge };
+
+// What the window manager does with a tiling request.
+enum class TiledAs {
+    Refused,   // the window keeps its design size
+    KeptSize,  // a size of the window manager's, which it keeps
+    Maximised, // maximised in both directions
+};
+
+const QStringList AllWindowManagers = {QStringLiteral("openbox"), QStringLiteral("kwin_x11"), QStringLiteral("mutter"),
+                                       QStringLiteral("xfwm4")};
 } // namespace
 
 Q_DECLARE_METATYPE(SizeChange)
+Q_DECLARE_METATYPE(Tiling)
+Q_DECLARE_METATYPE(TiledAs)
+
+// Starts the lesson under the row's window manager; one that cannot start
+// here skips the row and says why.
+#define START_UNDER(windowManager)                                                                                    \
+    do {                                                                                                               \
+        QString why;                                                                                                   \
+        if (!useWindowManager(windowManager, &why)) {                                                                  \
+            QSKIP(qPrintable(why));                                                                                    \
+        }                                                                                                              \
+        QVERIFY(startLesson());                                                                                        \
+    } while (false)
 
 class TestWindowFrame : public e2e::LessonSuite {
     Q_OBJECT
 
 private slots:
-    void init();
-
+    void opensWithTheOuterFrameCentred_data();
     void opensWithTheOuterFrameCentred();
     void asksForAFixedBorderWithoutMinimise();
-    void otherSizesComeBackAndKeepTheFigure_data();
-    void otherSizesComeBackAndKeepTheFigure();
+    void otherSizesComeBackWhereTheWindowStood_data();
+    void otherSizesComeBackWhereTheWindowStood();
+    void tiledSizesAreLaidOutLikeMaximised_data();
+    void tiledSizesAreLaidOutLikeMaximised();
+    void maximisingAndRestoringResetTheLesson_data();
     void maximisingAndRestoringResetTheLesson();
+    void minimisingLosesNothing_data();
+    void minimisingLosesNothing();
 
 private:
     void placeThreePoints();
     QByteArray property(const char* name) const { return window_->property(name); }
     void wmctrlState(const char* change) const;
     bool clientBecomes(QSize size, int timeoutMs = 5000);
-
+    // The bottom-right corner of the frame's resize handle, in client pixels:
+    // the middle of the border where the frame has one there, else 3 pixels
+    // out, where window managers without one take the pointer for resizing.
+    QPoint frameCorner() const;
+    // Drags the frame's corner 150 pixels out in ten steps, as a hand
+    // would, and tells whether the window had another size before the
+    // button was released.
+    bool dragFrameCorner();
+    // Drags the title bar, 300 pixels in from its left end, to `to` (client
+    // pixels).
+    void dragTitleBar(QPoint to);
+    void keys(const QString& keys) const;
+    bool viewable() const;
 };
-
-void TestWindowFrame::init()
-{
-    startLesson();
-}
 
 void TestWindowFrame::placeThreePoints()
 {
@@ -120,23 +115,94 @@ bool TestWindowFrame::clientBecomes(QSize size, int timeoutMs)
         timeoutMs);
 }
 
-void TestWindowFrame::opensWithTheOuterFrameCentred()
+QPoint TestWindowFrame::frameCorner() const
 {
     const QMargins frame = window_->frameExtents();
+    return QPoint(Design.width() + (frame.right() > 0 ? frame.right() / 2 : 3),
+                  Design.height() + (frame.bottom() > 0 ? frame.bottom() / 2 : 3));
+}
+
+bool TestWindowFrame::dragFrameCorner()
+{
+    const QPoint corner = frameCorner();
+    window_->press(corner);
+    constexpr int Steps = 10;
+    for (int step = 1; step <= Steps; ++step) {
+        window_->moveTo(corner + QPoint(150, 150) * step / Steps);
+        QTest::qWait(50);
+    }
+    window_->locate();
+    const bool resized = window_->clientSize() != Design;
+    window_->release();
+    return resized;
+}
+
+void TestWindowFrame::dragTitleBar(QPoint to)
+{
+    const QPoint grip(300, -std::max(window_->frameExtents().top() / 2, 1));
+    window_->drag(grip, to);
+}
+
+void TestWindowFrame::keys(const QString& keys) const
+{
+    for (const QString& key : keys.split(QLatin1Char(' '))) {
+        session_.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        QTest::qWait(300);
+    }
+}
+
+bool TestWindowFrame::viewable() const
+{
+    return session_.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window_->windowId()})
+        .contains("IsViewable");
+}
+
+// The outer frame, title bar and borders included, in the middle of the
+// work area, also where the window manager says how wide the frame is only
+// once the window is on the screen (kwin, which offers no request for it)
+// and at a scale that is not whole.
+void TestWindowFrame::opensWithTheOuterFrameCentred_data()
+{
+    QTest::addColumn<QString>("windowManager");
+    QTest::addColumn<QString>("scale");
+    for (const QString& windowManager : AllWindowManagers) {
+        QTest::addRow("%s", qPrintable(windowManager)) << windowManager << QString();
+        QTest::addRow("%s at 1.25", qPrintable(windowManager)) << windowManager << QStringLiteral("1.25");
+    }
+}
+
+void TestWindowFrame::opensWithTheOuterFrameCentred()
+{
+    QFETCH(QString, windowManager);
+    QFETCH(QString, scale);
+    QString why;
+    if (!useWindowManager(windowManager, &why)) {
+        QSKIP(qPrintable(why));
+    }
+    QProcessEnvironment environment;
+    if (!scale.isEmpty()) {
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
+    }
+    QVERIFY(startLesson(environment));
+    QTest::qWait(500); // a frame put right once the window manager says how wide it is
+    window_->locate();
+    const QMargins frame = window_->frameExtents();
     QVERIFY2(frame.top() > 0, "the window manager reports no title bar");
-    window_->shot();
-    const QRect client(window_->clientOrigin(), window_->clientSize());
-    const QRectF outer = QRectF(client.marginsAdded(frame));
-    const QRectF screen(QPointF(0, 0), QSizeF(session_.screenshot().size()));
-    const QPointF offCentre = outer.center() - screen.center();
+    const QRectF outer = QRectF(QRect(window_->clientOrigin(), window_->clientSize()).marginsAdded(frame));
+    const QRectF area = QRectF(window_->workArea());
+    const QPointF offCentre = outer.center() - area.center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("the frame's centre is off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
+    // Resizing in steps from an invalid base size makes fluxbox give the
+    // window 65535 device pixels square.
+    QVERIFY(!property("WM_NORMAL_HINTS").contains("base size: -1"));
 }
 
 // What the window manager is told; whether it honours the missing
 // minimise button is its own affair (openbox shows one all the same).
 void TestWindowFrame::asksForAFixedBorderWithoutMinimise()
 {
+    START_UNDER(QStringLiteral("openbox"));
     // _MOTIF_WM_HINTS = flags, functions, decorations, ...
     const QStringList hints = QString::fromLatin1(property("_MOTIF_WM_HINTS")).section(QLatin1Char('='), 1).split(
         QLatin1Char(','));
@@ -155,36 +221,42 @@ void TestWindowFrame::asksForAFixedBorderWithoutMinimise()
     QVERIFY(property("WM_NORMAL_HINTS").contains("minimum size: 1001 by 701"));
 }
 
-void TestWindowFrame::otherSizesComeBackAndKeepTheFigure_data()
+void TestWindowFrame::otherSizesComeBackWhereTheWindowStood_data()
 {
+    QTest::addColumn<QString>("windowManager");
     QTest::addColumn<SizeChange>("change");
-    QTest::addRow("frame corner dragged") << SizeChange::FrameCorner;
-    QTest::addRow("Alt and right button dragged") << SizeChange::AltRightDrag;
-    QTest::addRow("a client asks for a size") << SizeChange::ResizeRequest;
-    QTest::addRow("maximised upwards only") << SizeChange::VerticalMaximise;
+    for (const QString& windowManager : AllWindowManagers) {
+        const QByteArray latin1 = windowManager.toLatin1();
+        const char* name = latin1.constData();
+        QTest::addRow("%s: frame corner dragged", name) << windowManager << SizeChange::FrameCorner;
+        QTest::addRow("%s: a client asks for 1200 x 900", name) << windowManager << SizeChange::ResizeRequest;
+        QTest::addRow("%s: maximised upwards only", name) << windowManager << SizeChange::VerticalMaximise;
+    }
+    QTest::addRow("openbox: Alt and right button dragged") << QStringLiteral("openbox") << SizeChange::AltRightDrag;
 }
 
-void TestWindowFrame::otherSizesComeBackAndKeepTheFigure()
+// The size comes back on the button's release, where the window stood,
+// with the figure; no window manager is pushed about during the drag.
+void TestWindowFrame::otherSizesComeBackWhereTheWindowStood()
 {
+    QFETCH(QString, windowManager);
     QFETCH(SizeChange, change);
+    START_UNDER(windowManager);
     placeThreePoints();
-    const QMargins frame = window_->frameExtents();
-    // The bottom-right pixel of the frame, in client pixels.
-    const QPoint corner(Design.width() - 1 + std::max(frame.right(), 1),
-                        Design.height() - 1 + std::max(frame.bottom(), 1));
-    const QPoint further(60, 48);
+    window_->locate();
+    const QPoint place = window_->clientOrigin();
     switch (change) {
     case SizeChange::FrameCorner:
-        window_->drag(corner, corner + further);
+        QVERIFY2(dragFrameCorner(), "the drag gave the window no other size");
         break;
     case SizeChange::AltRightDrag:
         session_.run(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("alt")});
-        window_->drag(QPoint(700, 500), QPoint(700, 500) + further, 3);
+        window_->drag(QPoint(700, 500), QPoint(760, 548), 3);
         session_.run(QStringLiteral("xdotool"), {QStringLiteral("keyup"), QStringLiteral("alt")});
         break;
     case SizeChange::ResizeRequest:
         session_.run(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), window_->windowId(),
-                                                 QStringLiteral("1100"), QStringLiteral("800")});
+                                                 QStringLiteral("1200"), QStringLiteral("900")});
         break;
     case SizeChange::VerticalMaximise:
         wmctrlState("add,maximized_vert");
@@ -192,27 +264,114 @@ void TestWindowFrame::otherSizesComeBackAndKeepTheFigure()
     }
     QTest::qWait(300);
     QVERIFY(clientBecomes(Design));
+    QTest::qWait(300);
+    window_->locate();
+    QCOMPARE(window_->clientSize(), Design);
+    QCOMPARE(window_->clientOrigin(), place);
     QVERIFY(!property("_NET_WM_STATE").contains("MAXIMIZED"));
     QVERIFY(window_->waitFor(FigureDrawn));
     QVERIFY(MarkerAt(window_->lastShot(), StartOfS, Yellow));
 }
 
+// A size the window manager keeps however often the design size is asked
+// back is taken as maximising is: the window is laid out at it afresh, and
+// when the window manager gives the design size back, as restoring is.
+void TestWindowFrame::tiledSizesAreLaidOutLikeMaximised_data()
+{
+    QTest::addColumn<QString>("windowManager");
+    QTest::addColumn<Tiling>("tiling");
+    QTest::addColumn<TiledAs>("tiledAs");
+    const QString kwin = QStringLiteral("kwin_x11");
+    const QString mutter = QStringLiteral("mutter");
+    QTest::addRow("kwin_x11: left half by key") << kwin << Tiling::LeftHalfKey << TiledAs::KeptSize;
+    QTest::addRow("kwin_x11: top half by key") << kwin << Tiling::TopHalfKey << TiledAs::KeptSize;
+    QTest::addRow("kwin_x11: top-left quarter by keys") << kwin << Tiling::QuarterKeys << TiledAs::KeptSize;
+    QTest::addRow("kwin_x11: title bar to the left edge") << kwin << Tiling::TitleBarToLeftEdge << TiledAs::KeptSize;
+    QTest::addRow("kwin_x11: title bar to the top edge") << kwin << Tiling::TitleBarToTopEdge << TiledAs::Maximised;
+    // Mutter tiles no window whose minimum size is more than half the screen.
+    QTest::addRow("mutter: left half by key") << mutter << Tiling::LeftHalfKey << TiledAs::Refused;
+}
+
+void TestWindowFrame::tiledSizesAreLaidOutLikeMaximised()
+{
+    QFETCH(QString, windowManager);
+    QFETCH(Tiling, tiling);
+    QFETCH(TiledAs, tiledAs);
+    START_UNDER(windowManager);
+    placeThreePoints();
+    window_->locate();
+    const QPoint place = window_->clientOrigin();
+    switch (tiling) {
+    case Tiling::LeftHalfKey:
+        keys(QStringLiteral("super+Left"));
+        break;
+    case Tiling::TopHalfKey:
+        keys(QStringLiteral("super+Up"));
+        break;
+    case Tiling::QuarterKeys:
+        keys(QStringLiteral("super+Left super+Up"));
+        break;
+    case Tiling::TitleBarToLeftEdge:
+        dragTitleBar(QPoint(-window_->clientOrigin().x(), 300));
+        break;
+    case Tiling::TitleBarToTopEdge:
+        dragTitleBar(QPoint(300, -window_->clientOrigin().y()));
+        break;
+    }
+    QTest::qWait(1000); // three requests for the design size, left unanswered
+    if (tiledAs == TiledAs::Refused) {
+        window_->locate();
+        QCOMPARE(window_->clientSize(), Design);
+        QCOMPARE(window_->clientOrigin(), place);
+        QVERIFY(window_->waitFor(FigureDrawn));
+        return;
+    }
+    QVERIFY(QTest::qWaitFor([&] {
+        window_->locate();
+        return window_->clientSize() != Design;
+    }, 5000));
+    QCOMPARE(property("_NET_WM_STATE").contains("MAXIMIZED_HORZ"), tiledAs == TiledAs::Maximised);
+    QVERIFY2(window_->waitFor(LaidOutAfresh), "cut off, or the figure kept");
+
+    // Given back: kwin restores the size from before as a drag of the title
+    // bar starts; wmctrl restores a maximised window.
+    if (tiledAs == TiledAs::Maximised) {
+        wmctrlState("remove,maximized_vert,maximized_horz");
+    } else {
+        dragTitleBar(QPoint(340, 40));
+    }
+    QVERIFY(clientBecomes(Design));
+    QVERIFY2(window_->waitFor(LaidOutAfresh), "cut off after the design size came back");
+    QVERIFY(MarkerAt(window_->lastShot(), StartOfS, Yellow));
+}
+
 // Maximising and restoring lay the window out anew, and that resets the
 // lesson: the points go, S goes back to its start, the animation stops.
+void TestWindowFrame::maximisingAndRestoringResetTheLesson_data()
+{
+    QTest::addColumn<QString>("windowManager");
+    for (const QString& windowManager : AllWindowManagers) {
+        QTest::addRow("%s", qPrintable(windowManager)) << windowManager;
+    }
+}
+
 void TestWindowFrame::maximisingAndRestoringResetTheLesson()
 {
+    QFETCH(QString, windowManager);
+    START_UNDER(windowManager);
     placeThreePoints();
+    window_->locate();
     const QPoint designPlace = window_->clientOrigin();
-    const QSize screen = session_.screenshot().size();
+    const QRect area = window_->workArea();
     window_->click(SimulationButton);
     QVERIFY(window_->waitFor([](const QImage& image) { return !MarkerAt(image, StartOfS, Yellow); }));
 
     wmctrlState("add,maximized_vert,maximized_horz");
     QVERIFY(QTest::qWaitFor([&] {
         window_->locate();
-        return window_->clientSize().grownBy(window_->frameExtents()) == screen;
+        return window_->clientSize().grownBy(window_->frameExtents()) == area.size();
     }, 5000));
-    QVERIFY(window_->waitFor(FigureGone));
+    QVERIFY2(window_->waitFor(LaidOutAfresh), "cut off, or the figure kept");
     QTest::qWait(300);
     const QImage still = window_->shot();
     QTest::qWait(300);
@@ -223,6 +382,33 @@ void TestWindowFrame::maximisingAndRestoringResetTheLesson()
     QCOMPARE(window_->clientOrigin(), designPlace);
     QVERIFY(window_->waitFor(
         [](const QImage& image) { return FigureGone(image) && MarkerAt(image, StartOfS, Yellow); }));
+}
+
+// Where the window manager offers minimising all the same (kwin reads no
+// hint for it, openbox and fluxbox take no notice), the window comes back
+// from it as it was.
+void TestWindowFrame::minimisingLosesNothing_data()
+{
+    maximisingAndRestoringResetTheLesson_data();
+}
+
+void TestWindowFrame::minimisingLosesNothing()
+{
+    QFETCH(QString, windowManager);
+    START_UNDER(windowManager);
+    placeThreePoints();
+    window_->locate();
+    const QPoint place = window_->clientOrigin();
+    session_.run(QStringLiteral("xdotool"), {QStringLiteral("windowminimize"), window_->windowId()});
+    // A window manager that does not minimise this window leaves it viewable.
+    (void)QTest::qWaitFor([&] { return !viewable(); }, 1000);
+    session_.run(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-a"), window_->windowId()});
+    QVERIFY(QTest::qWaitFor([&] { return viewable(); }, 5000));
+    QTest::qWait(300);
+    window_->locate();
+    QCOMPARE(window_->clientSize(), Design);
+    QCOMPARE(window_->clientOrigin(), place);
+    QVERIFY(window_->waitFor(FigureDrawn));
 }
 
 QTEST_GUILESS_MAIN(TestWindowFrame)

@@ -30,14 +30,42 @@ void Stop(std::unique_ptr<QProcess>& process)
 }
 } // namespace
 
+WindowManager Openbox()
+{
+    return {QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, false, {}};
+}
+
+QList<WindowManager> WindowManagers()
+{
+    return {
+        Openbox(),
+        // Without compositing, which on a virtual display only costs time.
+        {QStringLiteral("kwin_x11"), QStringLiteral("kwin_x11"), {QStringLiteral("--replace")}, false,
+         {QStringLiteral("KWIN_COMPOSE=N")}},
+        {QStringLiteral("mutter"), QStringLiteral("mutter"),
+         {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, true, {}},
+        {QStringLiteral("xfwm4"), QStringLiteral("xfwm4"), {QStringLiteral("--compositor=off")}, true, {}},
+    };
+}
+
+WindowManager WindowManagerNamed(const QString& name)
+{
+    for (const WindowManager& windowManager : WindowManagers()) {
+        if (windowManager.name == name) {
+            return windowManager;
+        }
+    }
+    return Openbox();
+}
+
 XSession::~XSession()
 {
     stop();
 }
 
-bool XSession::start(QString* error, QSize screen)
+bool XSession::start(QString* error, QSize screen, const WindowManager& windowManager)
 {
-    for (const char* tool : {"Xvfb", "openbox", "xdotool", "import", "xdpyinfo", "xwininfo", "xprop"}) {
+    for (const char* tool : {"Xvfb", "xdotool", "import", "xdpyinfo", "xwininfo", "xprop"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             *error = QStringLiteral("%1 is not installed (./test installs it)").arg(QString::fromLatin1(tool));
             return false;
@@ -61,9 +89,31 @@ bool XSession::start(QString* error, QSize screen)
         *error = QStringLiteral("Xvfb did not come up on %1").arg(display_);
         return false;
     }
+    return startWindowManager(windowManager, error);
+}
+
+bool XSession::startWindowManager(const WindowManager& windowManager, QString* error)
+{
+    if (QStandardPaths::findExecutable(windowManager.program).isEmpty()) {
+        *error = QStringLiteral("%1 is not installed (./test installs it)").arg(windowManager.program);
+        return false;
+    }
+    QProcessEnvironment environment = this->environment();
+    for (const QString& pair : windowManager.environment) {
+        environment.insert(pair.section(QLatin1Char('='), 0, 0), pair.section(QLatin1Char('='), 1));
+    }
+    if (windowManager.needsSessionBus) {
+        const QString address = startSessionBus(error);
+        if (address.isEmpty()) {
+            return false;
+        }
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), address);
+    }
     windowManager_ = std::make_unique<QProcess>();
-    windowManager_->setProcessEnvironment(environment());
-    windowManager_->start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    windowManager_->setProcessEnvironment(environment);
+    windowManager_->setStandardOutputFile(QProcess::nullDevice());
+    windowManager_->setStandardErrorFile(QProcess::nullDevice());
+    windowManager_->start(windowManager.program, windowManager.arguments);
     // On a busy machine openbox has been seen to take more than five seconds.
     QDeadlineTimer deadline(20000);
     while (!deadline.hasExpired()) {
@@ -71,17 +121,41 @@ bool XSession::start(QString* error, QSize screen)
         const QByteArray out = run(QStringLiteral("xprop"), {QStringLiteral("-root"),
                                                               QStringLiteral("_NET_SUPPORTING_WM_CHECK")}, &ok);
         if (ok && out.contains("window id")) {
+            windowManagerName_ = windowManager.name;
             return true;
         }
         QThread::msleep(50);
     }
-    *error = QStringLiteral("openbox did not start");
+    *error = QStringLiteral("%1 did not start").arg(windowManager.name);
     return false;
+}
+
+// A bus of the session's own rather than dbus-run-session's, which leaves
+// its bus behind when it is ended by a signal.
+QString XSession::startSessionBus(QString* error)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        *error = QStringLiteral("dbus-daemon is not installed (./test installs it)");
+        return {};
+    }
+    bus_ = std::make_unique<QProcess>();
+    bus_->setProcessEnvironment(environment());
+    bus_->start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address")});
+    QDeadlineTimer deadline(10000);
+    while (!bus_->canReadLine() && bus_->waitForReadyRead(int(deadline.remainingTime()))) {
+    }
+    const QString address = QString::fromLatin1(bus_->readLine()).trimmed();
+    if (address.isEmpty()) {
+        *error = QStringLiteral("dbus-daemon did not start");
+    }
+    return address;
 }
 
 void XSession::stop()
 {
     Stop(windowManager_);
+    Stop(bus_);
     Stop(server_);
 }
 

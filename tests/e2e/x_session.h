@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QRect>
@@ -12,6 +13,22 @@
 
 namespace e2e {
 
+// A window manager as a person's desktop starts it.
+struct WindowManager {
+    QString name; // as test rows and messages name it
+    QString program;
+    QStringList arguments;
+    bool needsSessionBus = false; // needs a D-Bus session bus
+    QStringList environment;      // NAME=value pairs added to the session's
+};
+
+// The window managers the suites run under: openbox, the suites' default,
+// then KDE's kwin_x11, GNOME's mutter in its X11 mode and Xfce's xfwm4.
+WindowManager Openbox();
+QList<WindowManager> WindowManagers();
+// The one of that name; openbox where there is none.
+WindowManager WindowManagerNamed(const QString& name);
+
 // A virtual X display with a small window manager, as a person's desktop
 // would have one; everything the tests do goes through real X input.
 class XSession {
@@ -22,12 +39,13 @@ public:
     XSession& operator=(const XSession&) = delete;
 
     // Starts Xvfb with a screen of the given size on a free display and
-    // openbox on it; false with `error` set when a tool is missing or does
-    // not come up.
-    bool start(QString* error, QSize screen = QSize(1280, 1024));
+    // the window manager on it; false with `error` set when a tool is
+    // missing or does not come up.
+    bool start(QString* error, QSize screen = QSize(1280, 1024), const WindowManager& windowManager = Openbox());
     void stop();
 
     QString display() const { return display_; }
+    QString windowManager() const { return windowManagerName_; }
     QProcessEnvironment environment() const;
 
     // Runs a command on the display and returns its standard output; the
@@ -45,9 +63,13 @@ public:
 
 private:
     bool waitForDisplay(int timeoutMs) const;
+    bool startWindowManager(const WindowManager& windowManager, QString* error);
+    QString startSessionBus(QString* error);
 
     QString display_;
+    QString windowManagerName_;
     std::unique_ptr<QProcess> server_;
+    std::unique_ptr<QProcess> bus_;
     std::unique_ptr<QProcess> windowManager_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "widgets/cut_controls_style.h"
 #include "widgets/design_size.h"
+#include "widgets/frame_centring.h"
 #include "widgets/window_frame.h"
 
 #include <QApplication>
@@ -35,17 +36,6 @@ void UseLightStyle(QApplication& application)
     palette.setColor(QPalette::ToolTipBase, QColor(255, 255, 225));
     palette.setColor(QPalette::ToolTipText, Qt::black);
     application.setPalette(palette);
-}
-
-// Asks the window manager for the window's border and how wide its frame
-// will be (device pixels), before the window shows, so that it can be
-// placed without jumping once it is on the screen. What Qt leaves unpainted
-// shows the window's own white.
-QMargins PrepareFrame(QWidget& window)
-{
-    widgets::RequestFixedBorderWithMaximize(&window);
-    widgets::SetUnpaintedColour(&window, qRgb(255, 255, 255));
-    return widgets::AskFrameExtents(&window).value_or(QMargins());
 }
 
 // The screen's work area in device pixels. Qt keeps a screen's top-left
@@ -80,25 +70,6 @@ void ScaleNextApplicationBy(double scale)
     qunsetenv("QT_SCREEN_SCALE_FACTORS");
 }
 
-// The whole window, title bar and borders included, goes to the middle of
-// the screen's work area, to the device pixel as far as the window's pixels
-// reach.
-void CentreOnScreen(QWidget& window, const QMargins& frame)
-{
-    const QScreen* screen = window.screen();
-    if (screen == nullptr) {
-        return;
-    }
-    const double ratio = window.devicePixelRatioF();
-    const QPoint origin = screen->geometry().topLeft();
-    const QPoint device = widgets::CentredClientPosition(DeviceWorkArea(*screen, ratio),
-                                                          widgets::DeviceSize(window.size(), ratio), frame);
-    const QPoint client = origin + (QPointF(device - origin) / ratio).toPoint();
-    // move() places the frame as far as Qt knows it, which may be not at all
-    // before the window is first shown.
-    window.move(client - (window.geometry().topLeft() - window.frameGeometry().topLeft()));
-}
-
 // The lesson at the scale that the desktop or Qt's variables ask for, or a
 // smaller one where the window would not fit the screen; returns the exit
 // code, or nothing where the application has to be made anew at a smaller
@@ -119,12 +90,37 @@ std::optional<int> RunAtScale(int argc, char** argv)
         ScaleNextApplicationBy(*scale);
         return std::nullopt;
     }
-    CentreOnScreen(window, frame);
-    window.show();
+    ShowCentred(window, frame);
     const int result = QApplication::exec();
     return result;
 }
 } // namespace
+
+QMargins PrepareFrame(QWidget& window)
+{
+    widgets::RequestFixedBorderWithMaximize(&window);
+    widgets::SetUnpaintedColour(&window, qRgb(255, 255, 255));
+    return widgets::AskFrameExtents(&window).value_or(QMargins());
+}
+
+void ShowCentred(QWidget& window, const QMargins& frame)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        window.show();
+        return;
+    }
+    const double ratio = window.devicePixelRatioF();
+    const QPoint origin = screen->geometry().topLeft();
+    const QRect area = DeviceWorkArea(*screen, ratio);
+    const QPoint device = widgets::CentredClientPosition(area, widgets::DeviceSize(window.size(), ratio), frame);
+    const QPoint client = origin + (QPointF(device - origin) / ratio).toPoint();
+    // move() places the frame as far as Qt knows it, which may be not at all
+    // before the window is first shown.
+    window.move(client - (window.geometry().topLeft() - window.frameGeometry().topLeft()));
+    window.show();
+    widgets::CentreFrameOnceKnown(&window, area);
+}
 
 QIcon ApplicationIcon()
 {

@@ -240,6 +240,7 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -259,12 +260,20 @@ private:
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
     void requestRedraw();
+    // Lays the panels out at a size of the window's client area.
+    void layOutAt(QSize size);
+    // Qt's own title bar under Wayland offers minimising, which the lesson
+    // does not; a compositor without a task bar would hide the window for
+    // good.
+    void returnFromMinimised();
 
     // Every widget that takes the focus by Tab, in the order Tab visits them.
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;
     bool repaintRequested_ = false;
     bool shownOnce_ = false;
-    // The border is fixed: only maximising lays the window out anew.
-    widgets::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight)};
+    // The border is fixed: only maximising, or a size the window manager
+    // keeps, lays the window out anew.
+    widgets::DesignSizeKeeper sizeKeeper_{this, QSize(DesignWidth, DesignHeight),
+                                          [this](QSize size) { layOutAt(size); }};
 };

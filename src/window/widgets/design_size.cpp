@@ -2,27 +2,45 @@
 
 #include "widgets/window_frame.h"
 
+#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace widgets {
 
 namespace {
-// Window managers ignore a client's size request while the user drags the
-// frame, and send nothing when the drag ends; the request is repeated for
-// ten seconds after the last change of size.
-constexpr int RetryIntervalMs = 100;
-constexpr int RetryAttempts = 100;
+// The first request goes out on the next turn of the event loop; a window
+// manager that answers at all answers well within the pause between two.
+constexpr int AskIntervalMs = 100;
+// How often a held button is looked at while a drag may be under way.
+constexpr int ReleasePollMs = 50;
+
+bool AtDesignSize(const SizeSituation& situation, QSize design)
+{
+    // Where the screen scales by a fraction, a window a device pixel off
+    // its design size may still have the design size in the window's pixels.
+    return situation.window == design && situation.deviceWindow == DeviceSize(design, situation.ratio);
+}
 } // namespace
 
-SizeDecision DecideSize(QSize windowSize, bool maximised, QSize designSize)
+SizeDecision DecideSize(const SizeSituation& situation, QSize design)
 {
-    if (maximised) {
-        return {windowSize, false};
+    if (situation.maximised) {
+        return {situation.window, SizeStep::Settled};
     }
-    return {designSize, windowSize != designSize};
+    if (AtDesignSize(situation, design)) {
+        return {design, SizeStep::Settled};
+    }
+    if (situation.buttonHeld) {
+        return {situation.laidOut, SizeStep::WaitForRelease};
+    }
+    if (situation.unansweredAsks < AsksBeforeKept) {
+        return {situation.laidOut, SizeStep::AskForDesignSize};
+    }
+    return {situation.window, SizeStep::Settled};
 }
 
 QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins& frame)
@@ -54,49 +72,103 @@ double FittingScale(double desktop, QSize design, const QMargins& frame, QSize a
     return std::max(scale, 1.0);
 }
 
-DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize) : window_(window), designSize_(designSize)
+DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize, std::function<void(QSize)> layOut)
+    : window_(window), designSize_(designSize), layOut_(std::move(layOut)), laidOut_(designSize),
+      lastSize_(designSize)
 {
     // Window managers refuse a smaller size themselves, and the tiling ones
     // then find no half of the screen that the window fits into.
     window->setMinimumSize(designSize);
-    retry_.setSingleShot(true);
-    QObject::connect(&retry_, &QTimer::timeout, window, [this] { AskForDesignSize(); });
+    next_.setSingleShot(true);
+    QObject::connect(&next_, &QTimer::timeout, window, [this] { TakeNextStep(); });
 }
 
-bool DesignSizeKeeper::OffDesignSize(bool maximised) const
+SizeSituation DesignSizeKeeper::Situation() const
 {
-    const QSize deviceDesign = DeviceSize(designSize_, window_->devicePixelRatioF());
-    return DecideSize(window_->size(), maximised, designSize_).restoreDesignSize
-        || DecideSize(DeviceClientSize(window_), maximised, deviceDesign).restoreDesignSize;
+    return {window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
+            IsMaximised(window_), PointerButtonHeld(), unansweredAsks_};
 }
 
 QSize DesignSizeKeeper::Resized()
 {
-    const bool maximised = IsMaximised(window_);
-    if (OffDesignSize(maximised)) {
-        attemptsLeft_ = RetryAttempts;
-        retry_.start(0);
-    } else {
-        attemptsLeft_ = 0;
-        retry_.stop();
+    if (window_->size() != lastSize_) {
+        lastSize_ = window_->size();
+        unansweredAsks_ = 0;
     }
-    return DecideSize(window_->size(), maximised, designSize_).layout;
+    const SizeDecision decision = DecideSize(Situation(), designSize_);
+    laidOut_ = decision.layout;
+    RememberPlace(decision);
+    if (decision.next == SizeStep::Settled) {
+        next_.stop();
+    } else {
+        next_.start(0);
+    }
+    return laidOut_;
 }
 
 QSize DesignSizeKeeper::StateChanged()
 {
-    return DecideSize(window_->size(), IsMaximised(window_), designSize_).layout;
+    laidOut_ = DecideSize(Situation(), designSize_).layout;
+    return laidOut_;
 }
 
-void DesignSizeKeeper::AskForDesignSize()
+void DesignSizeKeeper::Moved()
 {
-    // Asked again: the window may have been maximised meanwhile.
-    if (attemptsLeft_ <= 0 || !OffDesignSize(IsMaximised(window_))) {
+    RememberPlace(DecideSize(Situation(), designSize_));
+}
+
+void DesignSizeKeeper::RememberPlace(const SizeDecision& decision)
+{
+    if (decision.next == SizeStep::Settled && decision.layout == designSize_ && window_->size() == designSize_
+        && !IsMaximised(window_)) {
+        designPlace_ = DevicePlace();
+    }
+}
+
+std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
+{
+    // Before the window is on the screen its native window may still be
+    // where it was made; Qt's own record already has the place it will
+    // take. Qt keeps a screen's top-left corner in device pixels and
+    // measures from there in the window's pixels.
+    if (window_->testAttribute(Qt::WA_Mapped)) {
+        if (const std::optional<QPoint> place = DeviceClientPlace(window_)) {
+            return place;
+        }
+    }
+    if (window_->screen() == nullptr) {
+        return std::nullopt;
+    }
+    const QPoint origin = window_->screen()->geometry().topLeft();
+    return origin + (QPointF(window_->geometry().topLeft() - origin) * window_->devicePixelRatioF()).toPoint();
+}
+
+void DesignSizeKeeper::Apply(const SizeDecision& decision)
+{
+    if (decision.layout != laidOut_) {
+        laidOut_ = decision.layout;
+        layOut_(laidOut_);
+    }
+}
+
+void DesignSizeKeeper::TakeNextStep()
+{
+    // Decided again: the window may have been maximised or given back its
+    // size meanwhile.
+    const SizeDecision decision = DecideSize(Situation(), designSize_);
+    Apply(decision);
+    switch (decision.next) {
+    case SizeStep::Settled:
+        return;
+    case SizeStep::WaitForRelease:
+        next_.start(ReleasePollMs);
+        return;
+    case SizeStep::AskForDesignSize:
+        ++unansweredAsks_;
+        RequestUnmaximisedSize(window_, designSize_, designPlace_);
+        next_.start(AskIntervalMs);
         return;
     }
-    --attemptsLeft_;
-    RequestUnmaximisedSize(window_, designSize_);
-    retry_.start(RetryIntervalMs);
 }
 
 } // namespace widgets

@@ -6,21 +6,48 @@
 #include <QSize>
 #include <QTimer>
 
+#include <functional>
+#include <optional>
+
 class QWidget;
 
 namespace widgets {
 
-// What a window with a fixed border does with the size the window system
-// gave it (all sizes client pixels). Only a maximised window is laid out at
-// its own size; any other size (a frame drag, a tiling key, a client's
-// request) keeps the contents at the design size and asks for that size back.
+// What the window system has done to a window with a fixed border, in
+// plain values: sizes of the client area in the window's pixels unless
+// named device pixels.
+struct SizeSituation {
+    QSize window;            // the client size as Qt has it
+    QSize deviceWindow;      // the client size as the window system has it (device pixels)
+    double ratio = 1.0;      // device pixels per window pixel
+    QSize laidOut;           // the size the contents are laid out at now
+    bool maximised = false;  // in both directions, as the window manager has it
+    bool buttonHeld = false; // a pointer button is down: a frame drag may be under way
+    int unansweredAsks = 0;  // requests for the design size since the size last changed
+};
+
+// What comes next for the window's size.
+enum class SizeStep {
+    Settled,          // nothing to ask for
+    WaitForRelease,   // ask once the button is released: window managers give the size back then
+    AskForDesignSize, // ask the window system for the design size
+};
+
 struct SizeDecision {
-    QSize layout;             // the size to lay the contents out at
-    bool restoreDesignSize;   // the window should be brought back to it
+    QSize layout; // the size to lay the contents out at
+    SizeStep next;
     friend bool operator==(const SizeDecision&, const SizeDecision&) = default;
 };
 
-SizeDecision DecideSize(QSize windowSize, bool maximised, QSize designSize);
+// Requests for the design size that a window manager may leave unanswered
+// before the size it gives is taken as one it keeps (quick tiling, say).
+inline constexpr int AsksBeforeKept = 3;
+
+// Only a maximised window, or one whose window manager keeps a size
+// however often the design size is asked back, is laid out at its own
+// size; at any other size the contents stay where they are laid out while
+// the design size is asked back, after a drag once the button is released.
+SizeDecision DecideSize(const SizeSituation& situation, QSize design);
 
 // Where the client area's top-left corner goes (screen pixels) so that the
 // outer frame, title bar and borders included, is centred on `area`.
@@ -37,19 +64,23 @@ QSize DeviceSize(QSize size, double ratio);
 // not less than 1. At a scale of 1 or less nothing is fitted.
 double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area);
 
-// Holds a top-level window to its design size unless it is maximised.
-// Window managers offer resizing on every window they may maximise, so the
-// size cannot be refused beforehand; it is undone afterwards instead.
+// Holds a top-level window to its design size unless it is maximised or
+// its window manager keeps another size, and brings it back to where it
+// stood at that size. Window managers offer resizing on every window they
+// may maximise, so the size cannot be refused beforehand; it is undone
+// afterwards instead.
 class DesignSizeKeeper {
 public:
-    DesignSizeKeeper(QWidget* window, QSize designSize);
+    // `layOut` lays the contents out at a size the keeper decides on
+    // between the window's events (a size the window manager keeps).
+    DesignSizeKeeper(QWidget* window, QSize designSize, std::function<void(QSize)> layOut);
 
     // The size to lay the window's contents out at now, for the window's
     // resize event. Whether the window is maximised is read from the window
     // system, because a window manager may send the new size before Qt hears
     // of the new state. A size that is not the design size of an unmaximised
-    // window is asked back on the next turn of the event loop, and again
-    // while a window manager that is still dragging the frame ignores that.
+    // window is asked back on the next turn of the event loop, or once a
+    // held pointer button is released.
     QSize Resized();
 
     // The same for the window's state change event. It asks for no size: a
@@ -58,20 +89,25 @@ public:
     // size of its own before it has confirmed the state.
     QSize StateChanged();
 
+    // For the window's move event: the place of a window at its design size
+    // is where a size asked back returns it to.
+    void Moved();
+
 private:
-    void AskForDesignSize();
-    // Whether the window is to be brought back to its design size: in the
-    // window's pixels, as the last resize event had it, or in device pixels,
-    // as the window system has it now. Where the screen scales by a
-    // fraction, a window a device pixel off its design size may still have
-    // the design size in the window's pixels; and the window system may be
-    // ahead of the events, or a step behind, while a frame drag ends.
-    bool OffDesignSize(bool maximised) const;
+    SizeSituation Situation() const;
+    void Apply(const SizeDecision& decision);
+    void TakeNextStep();
+    void RememberPlace(const SizeDecision& decision);
+    std::optional<QPoint> DevicePlace() const;
 
     QWidget* window_;
     QSize designSize_;
-    QTimer retry_;
-    int attemptsLeft_ = 0;
+    std::function<void(QSize)> layOut_;
+    QSize laidOut_;
+    QSize lastSize_;
+    int unansweredAsks_ = 0;
+    std::optional<QPoint> designPlace_; // device pixels
+    QTimer next_;
 };
 
 } // namespace widgets

@@ -2,19 +2,17 @@
 
 #include "widgets/design_size.h"
 
+#include <QGuiApplication>
 #include <QWidget>
 
 #ifdef PUNKT_HAVE_XCB
+#include "widgets/x11_calls.h"
+
 #include <QDeadlineTimer>
-#include <QGuiApplication>
 #include <QThread>
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <initializer_list>
 #include <memory>
 #include <span>
 #endif
@@ -22,85 +20,13 @@
 namespace widgets {
 
 #ifdef PUNKT_HAVE_XCB
+using namespace x11;
+
 namespace {
-// The Motif hints that X11 window managers read for decorations and the
-// functions they offer.
-struct MotifHints {
-    uint32_t flags;
-    uint32_t functions;
-    uint32_t decorations;
-    int32_t inputMode;
-    uint32_t status;
-};
-
-constexpr uint32_t HintFunctions = 1u << 0;
-constexpr uint32_t HintDecorations = 1u << 1;
-constexpr uint32_t FuncMove = 1u << 2;
-constexpr uint32_t FuncMaximize = 1u << 4;
-constexpr uint32_t FuncClose = 1u << 5;
-constexpr uint32_t FuncResize = 1u << 1;
-constexpr uint32_t DecorBorder = 1u << 1;
-constexpr uint32_t DecorTitle = 1u << 3;
-constexpr uint32_t DecorMenu = 1u << 4;
-constexpr uint32_t DecorMaximize = 1u << 6;
-
-// How long a window manager may take to say how wide its frame will be.
-constexpr int FrameExtentsWaitMs = 1000;
-
-xcb_connection_t* Connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 == nullptr ? nullptr : x11->connection();
-}
-
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name)
-{
-    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, uint16_t(strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-}
-
-struct FreeReply {
-    void operator()(void* reply) const { free(reply); }
-};
-using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
-
-// A property of 32-bit items; empty when the window has none of that type.
-PropertyReply Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    PropertyReply reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, name, type, 0, 1024), nullptr));
-    if (reply != nullptr && (reply->format != 32 || reply->type != type)) {
-        reply.reset();
-    }
-    return reply;
-}
-
-template <typename Item> std::span<const Item> Items(const PropertyReply& reply)
-{
-    if (reply == nullptr) {
-        return {};
-    }
-    return {static_cast<const Item*>(xcb_get_property_value(reply.get())),
-            size_t(xcb_get_property_value_length(reply.get())) / sizeof(Item)};
-}
-
-bool Contains(std::span<const xcb_atom_t> atoms, xcb_atom_t atom)
-{
-    return std::find(atoms.begin(), atoms.end(), atom) != atoms.end();
-}
-
-xcb_window_t RootOf(xcb_connection_t* connection, xcb_window_t window)
-{
-    std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
-        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, window), nullptr));
-    return geometry == nullptr ? xcb_window_t(XCB_WINDOW_NONE) : geometry->root;
-}
+// How long a window manager may take to say how wide its frame will be:
+// one that answers does so within a few milliseconds, and some that offer
+// to answer never do for a window that is not on the screen yet.
+constexpr int FrameExtentsWaitMs = 50;
 
 // The window manager's record of a window's state and the states in it
 // that decide the window's size.
@@ -133,36 +59,11 @@ SetStates StatesOf(xcb_connection_t* connection, xcb_window_t window, const Size
     return {Contains(states, atoms.vertical), Contains(states, atoms.horizontal), Contains(states, atoms.fullScreen)};
 }
 
-void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t type,
-                         std::initializer_list<uint32_t> data)
-{
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = type;
-    std::copy(data.begin(), data.end(), message.data.data32);
-    xcb_send_event(connection, 0, RootOf(connection, window),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
-}
-
 void DropStates(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t first, xcb_atom_t second)
 {
     constexpr uint32_t Remove = 0;
     constexpr uint32_t FromApplication = 1;
     SendToWindowManager(connection, window, SizeStates::Of(connection).state, {Remove, first, second, FromApplication});
-}
-
-// _NET_FRAME_EXTENTS holds left, right, top and bottom.
-std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents)
-{
-    const PropertyReply reply = Property(connection, window, extents, XCB_ATOM_CARDINAL);
-    const std::span<const uint32_t> widths = Items<uint32_t>(reply);
-    if (widths.size() < 4) {
-        return std::nullopt;
-    }
-    return QMargins(int(widths[0]), int(widths[2]), int(widths[1]), int(widths[3]));
 }
 } // namespace
 #endif
@@ -216,7 +117,7 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
     }
     const auto id = xcb_window_t(window->winId());
     const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
-    if (const std::optional<QMargins> known = FrameExtents(connection, id, extents)) {
+    if (const std::optional<QMargins> known = ReadFrameExtents(connection, id, extents)) {
         return known;
     }
     const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
@@ -231,7 +132,7 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
     // events, so the property is polled rather than waited for.
     const QDeadlineTimer deadline(FrameExtentsWaitMs);
     while (!deadline.hasExpired()) {
-        if (const std::optional<QMargins> answer = FrameExtents(connection, id, extents)) {
+        if (const std::optional<QMargins> answer = ReadFrameExtents(connection, id, extents)) {
             return answer;
         }
         QThread::msleep(2);
@@ -241,6 +142,71 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
     (void)window;
     return std::nullopt;
 #endif
+}
+
+std::optional<QMargins> FrameExtents(const QWidget* window)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        return ReadFrameExtents(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"));
+    }
+#else
+    (void)window;
+#endif
+    return std::nullopt;
+}
+
+std::optional<QPoint> DeviceClientPlace(const QWidget* window)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> place(xcb_translate_coordinates_reply(
+            connection, xcb_translate_coordinates(connection, id, RootOf(connection, id), 0, 0), nullptr));
+        if (place != nullptr) {
+            return QPoint(place->dst_x, place->dst_y);
+        }
+    }
+#else
+    (void)window;
+#endif
+    return std::nullopt;
+}
+
+void MoveClientTo(QWidget* window, QPoint devicePlace)
+{
+#ifdef PUNKT_HAVE_XCB
+    xcb_connection_t* connection = Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (connection != nullptr && id != XCB_WINDOW_NONE) {
+        // Qt declares static gravity: the place is the client area's own.
+        const uint32_t place[] = {uint32_t(devicePlace.x()), uint32_t(devicePlace.y())};
+        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+        xcb_flush(connection);
+    }
+#else
+    (void)window;
+    (void)devicePlace;
+#endif
+}
+
+bool PointerButtonHeld()
+{
+#ifdef PUNKT_HAVE_XCB
+    if (xcb_connection_t* connection = Connection()) {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        std::unique_ptr<xcb_query_pointer_reply_t, FreeReply> pointer(
+            xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr));
+        constexpr uint16_t AnyButton = XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2
+                                     | XCB_KEY_BUT_MASK_BUTTON_3 | XCB_KEY_BUT_MASK_BUTTON_4
+                                     | XCB_KEY_BUT_MASK_BUTTON_5;
+        return pointer != nullptr && (pointer->mask & AnyButton) != 0;
+    }
+#endif
+    return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
 bool IsMaximised(const QWidget* window)
@@ -272,7 +238,7 @@ QSize DeviceClientSize(const QWidget* window)
     return DeviceSize(window->size(), window->devicePixelRatioF());
 }
 
-void RequestUnmaximisedSize(QWidget* window, QSize size)
+void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace)
 {
 #ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
@@ -290,13 +256,26 @@ void RequestUnmaximisedSize(QWidget* window, QSize size)
         }
         // Qt would send its own idea of the window's place along with the
         // size, and that place is stale while a window manager restores it.
+        // A window manager that moved the window to fit a larger size on
+        // the screen leaves it there unless the place is asked back too;
+        // Qt declares static gravity, so the place is the client area's own.
         const QSize device = DeviceSize(size, window->devicePixelRatioF());
-        const uint32_t extent[] = {uint32_t(device.width()), uint32_t(device.height())};
-        xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
+        if (devicePlace) {
+            const uint32_t geometry[] = {uint32_t(devicePlace->x()), uint32_t(devicePlace->y()),
+                                         uint32_t(device.width()), uint32_t(device.height())};
+            xcb_configure_window(connection, id,
+                                 XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH
+                                     | XCB_CONFIG_WINDOW_HEIGHT,
+                                 geometry);
+        } else {
+            const uint32_t extent[] = {uint32_t(device.width()), uint32_t(device.height())};
+            xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, extent);
+        }
         xcb_flush(connection);
         return;
     }
 #endif
+    (void)devicePlace;
     window->resize(size);
 }
 

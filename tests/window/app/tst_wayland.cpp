@@ -9,7 +9,9 @@
 #include "widgets/timer.h"
 
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -35,6 +37,7 @@ private slots:
     void otherSizesComeBackAndKeepTheFigure();
     void maximisingAndRestoringResetTheFigure();
     void drawnAtTheOutputsScale();
+    void comesBackFromMinimised();
 
 private:
     std::unique_ptr<LessonWindow> window_;
@@ -107,6 +110,20 @@ void TestWayland::drawnAtTheOutputsScale()
     QCOMPARE(window_->backBuffer().size(), QSize(826, 672) * scale);
     QCOMPARE(window_->backBuffer().devicePixelRatio(), double(scale));
     QCOMPARE(window_->grab().size(), Design * scale);
+}
+
+// Qt's own title bar has a minimise button that no window flag takes away,
+// and the compositor may have no task bar to bring the window back from.
+void TestWayland::comesBackFromMinimised()
+{
+    QSignalSpy visible(window_->windowHandle(), &QWindow::visibleChanged);
+    window_->windowHandle()->setWindowState(Qt::WindowMinimized); // as the button does
+    QTRY_COMPARE(visible.size(), 2); // hidden and shown anew to the compositor
+    QCOMPARE(visible.last().first().toBool(), true);
+    QVERIFY(!window_->isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    QCOMPARE(window_->size(), Design);
+    QCOMPARE(window_->State.PointCount, 2);
 }
 
 QTEST_MAIN(TestWayland)

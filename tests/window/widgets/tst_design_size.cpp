@@ -1,18 +1,23 @@
 #include "widgets/design_size.h"
 
+#include <QList>
 #include <QTest>
 #include <QWidget>
 
 using widgets::SizeDecision;
+using widgets::SizeSituation;
+using widgets::SizeStep;
 
 namespace {
 const QSize Design(1001, 701);
 
 // A shown window at the given size; its keeper is called by the test
-// itself, in place of the window's resize and state change events.
+// itself, in place of the window's resize and state change events, and the
+// sizes it lays the window out at between events are kept in order.
 struct Fixture {
     QWidget window;
-    widgets::DesignSizeKeeper keeper{&window, Design};
+    QList<QSize> laidOut;
+    widgets::DesignSizeKeeper keeper{&window, Design, [this](QSize size) { laidOut.append(size); }};
 
     explicit Fixture(QSize size)
     {
@@ -34,31 +39,74 @@ private slots:
     void scaleThatFitsTheScreen();
     void sizeAskedBackAfterAResizeOnly_data();
     void sizeAskedBackAfterAResizeOnly();
-    void aRefusedRequestIsRepeated();
+    void aSizeRefusedAgainIsLaidOut();
+    void noRequestWhileAButtonIsHeld();
     void maximisedKeepsItsSize();
     void smallerIsRefusedBeforehand();
 };
 
+// Sizes as kwin, mutter and openbox give them on a screen of 1280 x 1024.
 void TestDesignSize::decision_data()
 {
-    QTest::addColumn<QSize>("window");
-    QTest::addColumn<bool>("maximised");
+    QTest::addColumn<SizeSituation>("situation");
     QTest::addColumn<SizeDecision>("expected");
-    QTest::addRow("design size") << Design << false << SizeDecision{Design, false};
-    QTest::addRow("frame dragged larger") << QSize(1061, 749) << false << SizeDecision{Design, true};
-    QTest::addRow("a client asked for less") << QSize(900, 600) << false << SizeDecision{Design, true};
-    QTest::addRow("tiled into half the screen") << QSize(640, 987) << false << SizeDecision{Design, true};
-    QTest::addRow("maximised") << QSize(1280, 1005) << true << SizeDecision{QSize(1280, 1005), false};
-    QTest::addRow("maximised, the new size still to come") << Design << true << SizeDecision{Design, false};
-    QTest::addRow("maximised on a small screen") << QSize(800, 600) << true << SizeDecision{QSize(800, 600), false};
+    const auto at = [](QSize window, QSize laidOut = Design) {
+        return SizeSituation{window, window, 1.0, laidOut, false, false, 0};
+    };
+    const auto asked = [](SizeSituation situation, int asks) {
+        situation.unansweredAsks = asks;
+        return situation;
+    };
+    const auto held = [](SizeSituation situation) {
+        situation.buttonHeld = true;
+        return situation;
+    };
+    const auto maximised = [](SizeSituation situation) {
+        situation.maximised = true;
+        return situation;
+    };
+    const auto scaled = [](QSize window, QSize device, double ratio) {
+        return SizeSituation{window, device, ratio, Design, false, false, 0};
+    };
+    const QSize halfScreen(640, 983);
+    const QSize topHalf(1280, 471);
+    const QSize screen(1280, 983);
+
+    QTest::addRow("design size") << at(Design) << SizeDecision{Design, SizeStep::Settled};
+    QTest::addRow("frame dragged larger, button released") << at(QSize(1061, 749))
+                                                           << SizeDecision{Design, SizeStep::AskForDesignSize};
+    QTest::addRow("frame being dragged") << held(at(QSize(1061, 749)))
+                                         << SizeDecision{Design, SizeStep::WaitForRelease};
+    QTest::addRow("a client asked for less") << at(QSize(900, 600)) << SizeDecision{Design, SizeStep::AskForDesignSize};
+    QTest::addRow("tiling key, asked back twice") << asked(at(halfScreen), 2)
+                                                  << SizeDecision{Design, SizeStep::AskForDesignSize};
+    QTest::addRow("tiling kept after three asks") << asked(at(halfScreen), 3) << SizeDecision{halfScreen, SizeStep::Settled};
+    QTest::addRow("dragged to an edge, button still held") << held(asked(at(halfScreen), 3))
+                                                           << SizeDecision{Design, SizeStep::WaitForRelease};
+    QTest::addRow("from one kept size to another") << at(topHalf, halfScreen)
+                                                   << SizeDecision{halfScreen, SizeStep::AskForDesignSize};
+    QTest::addRow("the other kept too") << asked(at(topHalf, halfScreen), 3) << SizeDecision{topHalf, SizeStep::Settled};
+    QTest::addRow("kept size given back") << at(Design, halfScreen) << SizeDecision{Design, SizeStep::Settled};
+    QTest::addRow("maximised") << maximised(at(screen)) << SizeDecision{screen, SizeStep::Settled};
+    QTest::addRow("maximised, the new size still to come") << maximised(at(Design))
+                                                           << SizeDecision{Design, SizeStep::Settled};
+    QTest::addRow("maximised on a small screen") << maximised(at(QSize(800, 600)))
+                                                 << SizeDecision{QSize(800, 600), SizeStep::Settled};
+    QTest::addRow("maximised while a button is held") << held(maximised(at(screen)))
+                                                      << SizeDecision{screen, SizeStep::Settled};
+    QTest::addRow("at 1.5, the design size") << scaled(Design, QSize(1502, 1052), 1.5)
+                                             << SizeDecision{Design, SizeStep::Settled};
+    QTest::addRow("at 1.5, a device pixel short") << scaled(Design, QSize(1501, 1052), 1.5)
+                                                  << SizeDecision{Design, SizeStep::AskForDesignSize};
 }
 
 void TestDesignSize::decision()
 {
-    QFETCH(QSize, window);
-    QFETCH(bool, maximised);
+    QFETCH(SizeSituation, situation);
     QFETCH(SizeDecision, expected);
-    QCOMPARE(widgets::DecideSize(window, maximised, Design), expected);
+    const SizeDecision decision = widgets::DecideSize(situation, Design);
+    QCOMPARE(decision.layout, expected.layout);
+    QCOMPARE(int(decision.next), int(expected.next));
 }
 
 // Frame widths (left, top, right, bottom) as openbox, xfwm4 and metacity
@@ -139,17 +187,39 @@ void TestDesignSize::sizeAskedBackAfterAResizeOnly()
     QCOMPARE(fixture.window.size(), after);
 }
 
-// A window manager that is dragging the frame ignores the request, and says
-// nothing when the drag ends.
-void TestDesignSize::aRefusedRequestIsRepeated()
+// A size that the window system keeps however often the design size is
+// asked back is laid out like a maximised window's, and giving the design
+// size back lays the window out at it again.
+void TestDesignSize::aSizeRefusedAgainIsLaidOut()
+{
+    const QSize kept(1200, 800);
+    Fixture fixture(kept);
+    fixture.window.setMinimumSize(kept);
+    QCOMPARE(fixture.keeper.Resized(), Design);
+    QTRY_COMPARE(fixture.laidOut, QList<QSize>{kept});
+    QCOMPARE(fixture.window.size(), kept);
+
+    fixture.window.setMinimumSize(Design);
+    fixture.window.resize(Design);
+    QTRY_COMPARE(fixture.window.size(), Design);
+    QCOMPARE(fixture.keeper.Resized(), Design);
+    QCOMPARE(fixture.keeper.StateChanged(), Design);
+}
+
+// A window manager that drags the frame ignores a request and gives the
+// size back when the button is released, and one that asks during the drag
+// (mutter) pushes the window about; the request waits for the release.
+void TestDesignSize::noRequestWhileAButtonIsHeld()
 {
     Fixture fixture(QSize(1200, 800));
-    fixture.window.setMinimumSize(1200, 800);
-    fixture.keeper.Resized();
-    QTest::qWait(250);
+    QTest::mousePress(&fixture.window, Qt::LeftButton, {}, QPoint(10, 10));
+    QCOMPARE(fixture.keeper.Resized(), Design);
+    QTest::qWait(500);
     QCOMPARE(fixture.window.size(), QSize(1200, 800));
-    fixture.window.setMinimumSize(Design);
+    QVERIFY(fixture.laidOut.isEmpty());
+    QTest::mouseRelease(&fixture.window, Qt::LeftButton, {}, QPoint(10, 10));
     QTRY_COMPARE(fixture.window.size(), Design);
+    QVERIFY(fixture.laidOut.isEmpty());
 }
 
 void TestDesignSize::maximisedKeepsItsSize()

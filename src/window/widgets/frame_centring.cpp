@@ -1,0 +1,58 @@
+#include "widgets/frame_centring.h"
+
+#include "widgets/design_size.h"
+#include "widgets/window_frame.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <optional>
+
+namespace widgets {
+
+namespace {
+// Window managers put up the frame within milliseconds of the window's
+// mapping; the frame's widths are looked at this often, for this long.
+constexpr int LookIntervalMs = 5;
+constexpr int LookForMs = 2000;
+
+// Moves the client area where the frame is centred, if it is not there.
+void Centre(QWidget* window, const QRect& deviceArea, const QMargins& frame)
+{
+    if (IsMaximised(window)) {
+        return;
+    }
+    const std::optional<QPoint> place = DeviceClientPlace(window);
+    const QPoint centred = CentredClientPosition(deviceArea, DeviceClientSize(window), frame);
+    if (place && *place != centred) {
+        MoveClientTo(window, centred);
+    }
+}
+} // namespace
+
+void CentreFrameOnceKnown(QWidget* window, const QRect& deviceArea)
+{
+    if (!DeviceClientPlace(window)) {
+        return;
+    }
+    auto* look = new QTimer(window);
+    look->setInterval(LookIntervalMs);
+    int looksLeft = LookForMs / LookIntervalMs;
+    std::optional<QMargins> centredFor;
+    // Some window managers give the frame's widths in steps (fluxbox says
+    // none at first), so the frame is centred again at each new width.
+    QObject::connect(look, &QTimer::timeout, window, [=]() mutable {
+        const std::optional<QMargins> frame = FrameExtents(window);
+        if (window->testAttribute(Qt::WA_Mapped) && frame && frame != centredFor) {
+            centredFor = frame;
+            Centre(window, deviceArea, *frame);
+        }
+        if (--looksLeft <= 0) {
+            look->stop();
+            look->deleteLater();
+        }
+    });
+    look->start();
+}
+
+} // namespace widgets
