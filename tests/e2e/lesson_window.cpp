@@ -53,14 +53,43 @@ bool LessonWindow::start(const QString& program, QString* error, const QProcessE
         *error = QStringLiteral("no window appeared");
         return false;
     }
-    locate();
-    const bool painted = waitFor([](const QImage& image) {
-        return image.width() > 500 && SameColour(image.pixel(500, 5), PanelGrey);
-    }, 20000);
+    // Read the place again on every look: the window manager may still move
+    // the window after it appears (kwin puts it into its frame, and the
+    // program centres the frame again once the window manager says how wide
+    // it is), and a stale place photographs the title bar.
+    QDeadlineTimer paintDeadline(20000);
+    bool painted = false;
+    do {
+        locate();
+        const QImage image = shot();
+        painted = image.width() > 500 && SameColour(image.pixel(500, 5), PanelGrey);
+        if (!painted) {
+            QThread::msleep(50);
+        }
+    } while (!painted && !paintDeadline.hasExpired());
     if (!painted) {
         *error = QStringLiteral("the window was not painted");
+        return false;
     }
-    return painted;
+    waitUntilStill();
+    return true;
+}
+
+// Clicks go to the place last read, so it has to be the one the window
+// stays at: the same on two looks a moment apart.
+void LessonWindow::waitUntilStill()
+{
+    QDeadlineTimer deadline(3000);
+    QRect before(origin_, size_);
+    do {
+        QThread::msleep(150);
+        locate();
+        const QRect now(origin_, size_);
+        if (now == before) {
+            return;
+        }
+        before = now;
+    } while (!deadline.hasExpired());
 }
 
 void LessonWindow::stop()

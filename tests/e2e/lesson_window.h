@@ -70,6 +70,7 @@ public:
     bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 5000);
 
 private:
+    void waitUntilStill();
     void xdotool(const QStringList& arguments);
     QPoint toScreen(QPoint client) const { return client + origin_; }
 

@@ -88,6 +88,9 @@ private:
     // pixels).
     void dragTitleBar(QPoint to);
     void keys(const QString& keys) const;
+    void tile(Tiling tiling);
+    // Whether the client area leaves the design size within the time.
+    bool sizeChangesWithin(int timeoutMs);
     bool viewable() const;
 };
 
@@ -151,6 +154,37 @@ void TestWindowFrame::keys(const QString& keys) const
     }
 }
 
+void TestWindowFrame::tile(Tiling tiling)
+{
+    switch (tiling) {
+    case Tiling::LeftHalfKey:
+        keys(QStringLiteral("super+Left"));
+        break;
+    case Tiling::TopHalfKey:
+        keys(QStringLiteral("super+Up"));
+        break;
+    case Tiling::QuarterKeys:
+        keys(QStringLiteral("super+Left super+Up"));
+        break;
+    case Tiling::TitleBarToLeftEdge:
+        dragTitleBar(QPoint(-window_->clientOrigin().x(), 300));
+        break;
+    case Tiling::TitleBarToTopEdge:
+        dragTitleBar(QPoint(300, -window_->clientOrigin().y()));
+        break;
+    }
+}
+
+bool TestWindowFrame::sizeChangesWithin(int timeoutMs)
+{
+    return QTest::qWaitFor(
+        [&] {
+            window_->locate();
+            return window_->clientSize() != Design;
+        },
+        timeoutMs);
+}
+
 bool TestWindowFrame::viewable() const
 {
     return session_.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window_->windowId()})
@@ -184,13 +218,19 @@ void TestWindowFrame::opensWithTheOuterFrameCentred()
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     }
     QVERIFY(startLesson(environment));
-    QTest::qWait(500); // a frame put right once the window manager says how wide it is
-    window_->locate();
-    const QMargins frame = window_->frameExtents();
+    // Where the window manager says how wide its frame is only once the
+    // window is up, the program puts the frame right after that.
+    QMargins frame;
+    QPointF offCentre;
+    // The checks below say what was off when the time ran out.
+    (void)QTest::qWaitFor([&] {
+        window_->locate();
+        frame = window_->frameExtents();
+        const QRectF outer = QRectF(QRect(window_->clientOrigin(), window_->clientSize()).marginsAdded(frame));
+        offCentre = outer.center() - QRectF(window_->workArea()).center();
+        return frame.top() > 0 && qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1;
+    }, 5000);
     QVERIFY2(frame.top() > 0, "the window manager reports no title bar");
-    const QRectF outer = QRectF(QRect(window_->clientOrigin(), window_->clientSize()).marginsAdded(frame));
-    const QRectF area = QRectF(window_->workArea());
-    const QPointF offCentre = outer.center() - area.center();
     QVERIFY2(qAbs(offCentre.x()) <= 1 && qAbs(offCentre.y()) <= 1,
              qPrintable(QStringLiteral("the frame's centre is off by %1, %2").arg(offCentre.x()).arg(offCentre.y())));
     // Resizing in steps from an invalid base size makes fluxbox give the
@@ -301,22 +341,13 @@ void TestWindowFrame::tiledSizesAreLaidOutLikeMaximised()
     placeThreePoints();
     window_->locate();
     const QPoint place = window_->clientOrigin();
-    switch (tiling) {
-    case Tiling::LeftHalfKey:
-        keys(QStringLiteral("super+Left"));
-        break;
-    case Tiling::TopHalfKey:
-        keys(QStringLiteral("super+Up"));
-        break;
-    case Tiling::QuarterKeys:
-        keys(QStringLiteral("super+Left super+Up"));
-        break;
-    case Tiling::TitleBarToLeftEdge:
-        dragTitleBar(QPoint(-window_->clientOrigin().x(), 300));
-        break;
-    case Tiling::TitleBarToTopEdge:
-        dragTitleBar(QPoint(300, -window_->clientOrigin().y()));
-        break;
+    tile(tiling);
+    const bool byKey = tiling == Tiling::LeftHalfKey || tiling == Tiling::TopHalfKey || tiling == Tiling::QuarterKeys;
+    if (byKey && tiledAs != TiledAs::Refused && !sizeChangesWithin(1000)) {
+        // kwin now and then lets a shortcut pass that comes right after the
+        // clicks; a learner would press it again.
+        qInfo("the window manager took no notice of the keys; sent again");
+        tile(tiling);
     }
     QTest::qWait(1000); // three requests for the design size, left unanswered
     if (tiledAs == TiledAs::Refused) {
@@ -326,10 +357,7 @@ void TestWindowFrame::tiledSizesAreLaidOutLikeMaximised()
         QVERIFY(window_->waitFor(FigureDrawn));
         return;
     }
-    QVERIFY(QTest::qWaitFor([&] {
-        window_->locate();
-        return window_->clientSize() != Design;
-    }, 5000));
+    QVERIFY(sizeChangesWithin(5000));
     QCOMPARE(property("_NET_WM_STATE").contains("MAXIMIZED_HORZ"), tiledAs == TiledAs::Maximised);
     QVERIFY2(window_->waitFor(LaidOutAfresh), "cut off, or the figure kept");
 
