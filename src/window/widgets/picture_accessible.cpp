@@ -19,6 +19,12 @@ std::optional<PictureItem> ItemOfKey(const PictureContents& contents, int key)
     return item != contents.items.end() ? std::optional(*item) : std::nullopt;
 }
 
+// Where a point's marker is drawn, paint-box pixels.
+QRect Marker(const PictureItem& item)
+{
+    return QRect(item.at - QPoint(MarkerReach, MarkerReach), QSize(2 * MarkerReach + 1, 2 * MarkerReach + 1));
+}
+
 // A point of the picture.
 class PictureItemAccessible : public AccessibleItem {
 public:
@@ -37,7 +43,7 @@ public:
     QRect rect() const override
     {
         const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
-        return item ? marker(*item).translated(picture_->box()->mapToGlobal(QPoint(0, 0))) : QRect();
+        return item ? Marker(*item).translated(picture_->box()->mapToGlobal(QPoint(0, 0))) : QRect();
     }
     QAccessible::Role role() const override { return QAccessible::Graphic; }
     // A point out of the box (dragged beyond its edge, under the table) is
@@ -48,16 +54,11 @@ public:
         state.readOnly = true;
         const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
         state.invisible = !item || !picture_->box()->isVisible();
-        state.offscreen = item && !picture_->box()->rect().intersects(marker(*item));
+        state.offscreen = item && !picture_->box()->rect().intersects(Marker(*item));
         return state;
     }
 
 private:
-    static QRect marker(const PictureItem& item)
-    {
-        return QRect(item.at - QPoint(MarkerReach, MarkerReach), QSize(2 * MarkerReach + 1, 2 * MarkerReach + 1));
-    }
-
     const PictureAccessible* picture_;
     int key_;
 };
@@ -114,14 +115,16 @@ int PictureAccessible::indexOfChild(const QAccessibleInterface* child) const
     return -1;
 }
 
-// The topmost thing at a screen position: the last drawn.
+// The topmost thing at a screen position: the last drawn. A reader that
+// follows the mouse asks as it moves, so the markers come from one reading
+// of the contents, not from each child, which would read them all anew.
 QAccessibleInterface* PictureAccessible::childAt(int x, int y) const
 {
+    const QPoint origin = box()->mapToGlobal(QPoint(0, 0));
     const PictureContents now = contents();
     for (auto item = now.items.rbegin(); item != now.items.rend(); ++item) {
-        QAccessibleInterface* candidate = childOfKey(item->key);
-        if (candidate->rect().contains(x, y)) {
-            return candidate;
+        if (Marker(*item).translated(origin).contains(x, y)) {
+            return childOfKey(item->key);
         }
     }
     return nullptr;
