@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace widgets {
 
@@ -136,30 +137,24 @@ void PictureAnnouncer::announce(PaintBox* box)
     if (picture == nullptr) {
         return;
     }
-    const PictureContents now = box->accessibleContents();
-    const auto told = [this](int key) {
-        return std::find_if(told_.begin(), told_.end(), [key](const auto& item) { return item.first == key; });
-    };
-    for (const auto& [key, name] : told_) {
-        if (!ItemOfKey(now, key)) {
-            QAccessibleEvent gone(picture->childOfKey(key), QAccessible::ObjectDestroyed);
+    PictureContents now = box->accessibleContents();
+    for (const PictureItem& item : told_.items) {
+        if (!ItemOfKey(now, item.key)) {
+            QAccessibleEvent gone(picture->childOfKey(item.key), QAccessible::ObjectDestroyed);
             SendAccessibleEvent(gone);
         }
     }
     for (const PictureItem& item : now.items) {
-        const auto before = told(item.key);
-        if (before == told_.end() || before->second != item.name) {
+        const std::optional<PictureItem> before = ItemOfKey(told_, item.key);
+        if (!before || before->name != item.name) {
             QAccessibleEvent event(picture->childOfKey(item.key),
-                                   before == told_.end() ? QAccessible::ObjectCreated : QAccessible::NameChanged);
+                                   before ? QAccessible::NameChanged : QAccessible::ObjectCreated);
             SendAccessibleEvent(event);
         }
     }
-    told_.clear();
-    for (const PictureItem& item : now.items) {
-        told_.emplace_back(item.key, item.name);
-    }
-    if (now.pointer != toldPointer_) {
-        toldPointer_ = now.pointer;
+    const bool pointerMoved = now.pointer != told_.pointer;
+    told_ = std::move(now);
+    if (pointerMoved) {
         QAccessibleEvent moved(picture, QAccessible::DescriptionChanged);
         SendAccessibleEvent(moved);
     }

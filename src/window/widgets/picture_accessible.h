@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace widgets {
@@ -60,8 +59,7 @@ public:
     void announce(PaintBox* box);
 
 private:
-    std::vector<std::pair<int, QString>> told_;
-    QString toldPointer_;
+    PictureContents told_;
 };
 
 } // namespace widgets
