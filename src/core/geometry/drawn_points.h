@@ -18,6 +18,7 @@ struct DrawnPoint {
     int key = 0;
     QString label;
     StoredPoint at;
+    int layer = 0; // the higher, the later the figure marks it: what lies on top
 };
 
 constexpr int ImageKey(int i)
@@ -30,9 +31,11 @@ constexpr int SecondImageKey(int i)
     return 20 + i;
 }
 
-// The points the scene draws, as the figure draws them: S, T while the
-// second reflection shows, the live points A to H, their images A' to H' in
-// S, and with the second reflection their images A" to H" in T.
+// The points the scene draws, in the order they are read out: S, T while
+// the second reflection shows, the live points A to H, their images A' to H'
+// in S, and with the second reflection their images A" to H" in T. The
+// figure marks them the other way round (the second images first, T last),
+// which their layers tell.
 std::vector<DrawnPoint> DrawnPoints(const PointTable& table, int32_t pointCount, const FigureImages& images,
                                     bool secondReflection);
 

@@ -65,8 +65,8 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
     for (const geometry::DrawnPoint& point :
          geometry::DrawnPoints(State.PointTable, State.PointCount, images, secondReflection)) {
         const geometry::PaintPoint at = geometry::ToPaint(point.at, State.ShiftX);
-        contents.items.push_back(
-            {point.key, table::PointWithCoordinates(point.label, point.at, origin), QPoint(at.x, at.y)});
+        contents.items.push_back({point.key, table::PointWithCoordinates(point.label, point.at, origin),
+                                  QPoint(at.x, at.y), point.layer});
     }
     const QPoint pointer = drawingArea->keyboardPointer();
     contents.pointer = table::PointWithCoordinates(QStringLiteral("Zeiger"),

@@ -116,19 +116,20 @@ int PictureAccessible::indexOfChild(const QAccessibleInterface* child) const
     return -1;
 }
 
-// The topmost thing at a screen position: the last drawn. A reader that
+// The topmost thing at a screen position: the one drawn last. A reader that
 // follows the mouse asks as it moves, so the markers come from one reading
 // of the contents, not from each child, which would read them all anew.
 QAccessibleInterface* PictureAccessible::childAt(int x, int y) const
 {
     const QPoint origin = box()->mapToGlobal(QPoint(0, 0));
     const PictureContents now = contents();
-    for (auto item = now.items.rbegin(); item != now.items.rend(); ++item) {
-        if (Marker(*item).translated(origin).contains(x, y)) {
-            return childOfKey(item->key);
+    const PictureItem* top = nullptr;
+    for (const PictureItem& item : now.items) {
+        if (Marker(item).translated(origin).contains(x, y) && (top == nullptr || item.layer >= top->layer)) {
+            top = &item;
         }
     }
-    return nullptr;
+    return top == nullptr ? nullptr : childOfKey(top->key);
 }
 
 void PictureAnnouncer::announce(PaintBox* box)

@@ -20,10 +20,11 @@ struct PictureItem {
     int key = 0;
     QString name;
     QPoint at;
+    int layer = 0; // what lies over what: the higher layer, or the later item in one layer
 };
 
-// What the picture shows, in drawing order, and where the keyboard pointer
-// stands, as the program that draws it describes them.
+// What the picture shows, in the order a reader reads it, and where the
+// keyboard pointer stands, as the program that draws it describes them.
 struct PictureContents {
     std::vector<PictureItem> items;
     QString pointer;

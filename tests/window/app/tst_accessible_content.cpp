@@ -18,6 +18,7 @@ class TestAccessibleContent : public QObject {
 
 private slots:
     void pointsOfThePictureWithTheirCoordinates();
+    void aPlaceOnThePictureIsTheMarkDrawnOnTop();
     void tableCellsNamedAndTheTypedOnesEditable();
     void cellEditorIsNamedAfterItsCell_data();
     void cellEditorIsNamedAfterItsCell();
@@ -54,6 +55,29 @@ void TestAccessibleContent::pointsOfThePictureWithTheirCoordinates()
     const QPoint drawn = window.drawingArea->mapToGlobal(QPoint(shift + origin + 100, origin - 50));
     QCOMPARE(a->rect().center(), drawn);
     QCOMPARE(picture->childAt(drawn.x(), drawn.y()), a);
+}
+
+// A reader following the pointer hears the mark it sees: where A is
+// dragged onto S, A and its image lie under S, which is drawn last.
+void TestAccessibleContent::aPlaceOnThePictureIsTheMarkDrawnOnTop()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int32_t shift = window.State.ShiftX;
+    const int32_t origin = window.State.Origin();
+    const QPoint a(shift + origin + 100, origin - 50);
+    const QPoint s(shift + origin, origin);
+    Click(window, a);
+    window.pressOnDrawingArea(Qt::LeftButton, a.x(), a.y());
+    window.moveOnDrawingArea(s.x(), s.y());
+    window.releaseOnDrawingArea(Qt::LeftButton, s.x(), s.y());
+    QAccessibleInterface* picture = Of(window.drawingArea);
+    QCOMPARE(ChildNames(picture), (QStringList{"S (0 | 0)", "A (0 | 0)", "A' (0 | 0)"}));
+    const QPoint onScreen = window.drawingArea->mapToGlobal(s);
+    QAccessibleInterface* found = picture->childAt(onScreen.x(), onScreen.y());
+    QVERIFY(found != nullptr);
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("S (0 | 0)"));
 }
 
 // Cells are named by their text; those a read-back takes are editable.
