@@ -95,9 +95,10 @@ QSize DesignSizeKeeper::Resized()
         lastSize_ = window_->size();
         unansweredAsks_ = 0;
     }
-    const SizeDecision decision = DecideSize(Situation(), designSize_);
+    const SizeSituation situation = Situation();
+    const SizeDecision decision = DecideSize(situation, designSize_);
     laidOut_ = decision.layout;
-    RememberPlace(decision);
+    RememberPlace(situation, decision);
     if (decision.next == SizeStep::Settled) {
         next_.stop();
     } else {
@@ -114,13 +115,19 @@ QSize DesignSizeKeeper::StateChanged()
 
 void DesignSizeKeeper::Moved()
 {
-    RememberPlace(DecideSize(Situation(), designSize_));
+    // Only a place at the design size is remembered; at any other size the
+    // window system is not asked on each step of a drag.
+    if (window_->size() != designSize_) {
+        return;
+    }
+    const SizeSituation situation = Situation();
+    RememberPlace(situation, DecideSize(situation, designSize_));
 }
 
-void DesignSizeKeeper::RememberPlace(const SizeDecision& decision)
+void DesignSizeKeeper::RememberPlace(const SizeSituation& situation, const SizeDecision& decision)
 {
-    if (decision.next == SizeStep::Settled && decision.layout == designSize_ && window_->size() == designSize_
-        && !IsMaximised(window_)) {
+    if (decision.next == SizeStep::Settled && decision.layout == designSize_ && situation.window == designSize_
+        && !situation.maximised) {
         designPlace_ = DevicePlace();
     }
 }

@@ -97,7 +97,7 @@ private:
     SizeSituation Situation() const;
     void Apply(const SizeDecision& decision);
     void TakeNextStep();
-    void RememberPlace(const SizeDecision& decision);
+    void RememberPlace(const SizeSituation& situation, const SizeDecision& decision);
     std::optional<QPoint> DevicePlace() const;
 
     QWidget* window_;
