@@ -55,6 +55,11 @@ QSize DeviceSize(QSize size, double ratio)
     return size * ratio;
 }
 
+QPoint DevicePoint(QPoint place, QPoint screenOrigin, double ratio)
+{
+    return screenOrigin + (QPointF(place - screenOrigin) * ratio).toPoint();
+}
+
 double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area)
 {
     const auto fits = [&](double scale) {
@@ -136,8 +141,7 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
 {
     // Before the window is on the screen its native window may still be
     // where it was made; Qt's own record already has the place it will
-    // take. Qt keeps a screen's top-left corner in device pixels and
-    // measures from there in the window's pixels.
+    // take.
     if (window_->testAttribute(Qt::WA_Mapped)) {
         if (const std::optional<QPoint> place = DeviceClientPlace(window_)) {
             return place;
@@ -146,8 +150,8 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
     if (window_->screen() == nullptr) {
         return std::nullopt;
     }
-    const QPoint origin = window_->screen()->geometry().topLeft();
-    return origin + (QPointF(window_->geometry().topLeft() - origin) * window_->devicePixelRatioF()).toPoint();
+    return DevicePoint(window_->geometry().topLeft(), window_->screen()->geometry().topLeft(),
+                       window_->devicePixelRatioF());
 }
 
 void DesignSizeKeeper::Apply(const SizeDecision& decision)
