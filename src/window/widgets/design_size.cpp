@@ -90,8 +90,12 @@ DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize, std::funct
 
 SizeSituation DesignSizeKeeper::Situation() const
 {
-    return {window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
-            IsMaximised(window_), PointerButtonHeld(), unansweredAsks_};
+    SizeSituation situation{window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
+                            IsMaximised(window_), false, unansweredAsks_};
+    // The pointer is asked about only where the button decides anything:
+    // at another size than the design size of an unmaximised window.
+    situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && PointerButtonHeld();
+    return situation;
 }
 
 QSize DesignSizeKeeper::Resized()
