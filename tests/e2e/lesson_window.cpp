@@ -11,9 +11,15 @@
 namespace e2e {
 
 namespace {
-// The caption the window system reports, exactly.
-const QString Caption = QStringLiteral("Affine Bewegung: Punkspiegelung");
 const QColor PanelGrey(240, 240, 240);
+
+// The first four numbers of a CARDINAL property as xprop prints it
+// ("NAME(CARDINAL) = 1, 2, 3, 4"); no match where it has none.
+QRegularExpressionMatch FourCardinals(const QByteArray& printed)
+{
+    static const QRegularExpression pattern(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)"));
+    return pattern.match(QString::fromLatin1(printed));
+}
 } // namespace
 
 bool SameColour(QRgb pixel, const QColor& colour, int tolerance)
@@ -145,9 +151,7 @@ QByteArray LessonWindow::property(const char* name) const
 // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
 QMargins LessonWindow::frameExtents() const
 {
-    const QString text = QString::fromLatin1(property("_NET_FRAME_EXTENTS"));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
+    const QRegularExpressionMatch match = FourCardinals(property("_NET_FRAME_EXTENTS"));
     if (!match.hasMatch()) {
         return {};
     }
@@ -158,10 +162,8 @@ QMargins LessonWindow::frameExtents() const
 // _NET_WORKAREA(CARDINAL) = x, y, width, height, ... for each desktop
 QRect LessonWindow::workArea() const
 {
-    const QString text = QString::fromLatin1(
+    const QRegularExpressionMatch match = FourCardinals(
         session_.run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
-    const QRegularExpressionMatch match =
-        QRegularExpression(QStringLiteral("= (\\d+), (\\d+), (\\d+), (\\d+)")).match(text);
     if (!match.hasMatch()) {
         return QRect(QPoint(0, 0), session_.screenshot().size());
     }

@@ -11,7 +11,7 @@ namespace canvas {
 // 8-bit letters. The glyphs and every other table stay byte for byte.
 // A file that cannot be read as such a font comes back unchanged. The
 // build gives the compiled-in faces of the lesson's typeface their name
-// with it (rename_font_family_main.cpp).
+// with it (tools/rename_font_family.cpp).
 QByteArray RenameFontFamily(const QByteArray& font, const QString& from, const QString& to);
 
 } // namespace canvas

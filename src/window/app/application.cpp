@@ -38,13 +38,12 @@ void UseLightStyle(QApplication& application)
     application.setPalette(palette);
 }
 
-// The screen's work area in device pixels. Qt keeps a screen's top-left
-// corner in device pixels and measures from there in the window's pixels.
+// The screen's work area in device pixels.
 QRect DeviceWorkArea(const QScreen& screen, double ratio)
 {
     const QRect area = screen.availableGeometry();
-    const QPoint origin = screen.geometry().topLeft();
-    return {origin + (area.topLeft() - origin) * ratio, widgets::DeviceSize(area.size(), ratio)};
+    return {widgets::DevicePoint(area.topLeft(), screen.geometry().topLeft(), ratio),
+            widgets::DeviceSize(area.size(), ratio)};
 }
 
 // The scale at which the window, frame included, fits the screen's work

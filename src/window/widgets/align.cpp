@@ -89,11 +89,12 @@ void RealignChildren(QWidget* parent)
     std::vector<AlignSlot> items;
     for (QObject* object : parent->children()) {
         auto* child = qobject_cast<QWidget*>(object);
-        if (child == nullptr || child->isWindow() || AlignOf(child) == Align::None) {
+        const Align align = child == nullptr ? Align::None : AlignOf(child);
+        if (align == Align::None || child->isWindow()) {
             continue;
         }
         children.push_back(child);
-        items.push_back({AlignOf(child), child->geometry(), IsShown(child)});
+        items.push_back({align, child->geometry(), IsShown(child)});
     }
     ArrangeAligned(parent->rect(), items);
     for (size_t i = 0; i < children.size(); ++i) {

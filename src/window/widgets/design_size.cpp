@@ -55,6 +55,11 @@ QSize DeviceSize(QSize size, double ratio)
     return size * ratio;
 }
 
+QPoint DevicePoint(QPoint place, QPoint screenOrigin, double ratio)
+{
+    return screenOrigin + (QPointF(place - screenOrigin) * ratio).toPoint();
+}
+
 double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area)
 {
     const auto fits = [&](double scale) {
@@ -85,8 +90,12 @@ DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize, std::funct
 
 SizeSituation DesignSizeKeeper::Situation() const
 {
-    return {window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
-            IsMaximised(window_), PointerButtonHeld(), unansweredAsks_};
+    SizeSituation situation{window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
+                            IsMaximised(window_), false, unansweredAsks_};
+    // The pointer is asked about only where the button decides anything:
+    // at another size than the design size of an unmaximised window.
+    situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && PointerButtonHeld();
+    return situation;
 }
 
 QSize DesignSizeKeeper::Resized()
@@ -95,9 +104,10 @@ QSize DesignSizeKeeper::Resized()
         lastSize_ = window_->size();
         unansweredAsks_ = 0;
     }
-    const SizeDecision decision = DecideSize(Situation(), designSize_);
+    const SizeSituation situation = Situation();
+    const SizeDecision decision = DecideSize(situation, designSize_);
     laidOut_ = decision.layout;
-    RememberPlace(decision);
+    RememberPlace(situation, decision);
     if (decision.next == SizeStep::Settled) {
         next_.stop();
     } else {
@@ -114,13 +124,19 @@ QSize DesignSizeKeeper::StateChanged()
 
 void DesignSizeKeeper::Moved()
 {
-    RememberPlace(DecideSize(Situation(), designSize_));
+    // Only a place at the design size is remembered; at any other size the
+    // window system is not asked on each step of a drag.
+    if (window_->size() != designSize_) {
+        return;
+    }
+    const SizeSituation situation = Situation();
+    RememberPlace(situation, DecideSize(situation, designSize_));
 }
 
-void DesignSizeKeeper::RememberPlace(const SizeDecision& decision)
+void DesignSizeKeeper::RememberPlace(const SizeSituation& situation, const SizeDecision& decision)
 {
-    if (decision.next == SizeStep::Settled && decision.layout == designSize_ && window_->size() == designSize_
-        && !IsMaximised(window_)) {
+    if (decision.next == SizeStep::Settled && decision.layout == designSize_ && situation.window == designSize_
+        && !situation.maximised) {
         designPlace_ = DevicePlace();
     }
 }
@@ -129,8 +145,7 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
 {
     // Before the window is on the screen its native window may still be
     // where it was made; Qt's own record already has the place it will
-    // take. Qt keeps a screen's top-left corner in device pixels and
-    // measures from there in the window's pixels.
+    // take.
     if (window_->testAttribute(Qt::WA_Mapped)) {
         if (const std::optional<QPoint> place = DeviceClientPlace(window_)) {
             return place;
@@ -139,8 +154,8 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
     if (window_->screen() == nullptr) {
         return std::nullopt;
     }
-    const QPoint origin = window_->screen()->geometry().topLeft();
-    return origin + (QPointF(window_->geometry().topLeft() - origin) * window_->devicePixelRatioF()).toPoint();
+    return DevicePoint(window_->geometry().topLeft(), window_->screen()->geometry().topLeft(),
+                       window_->devicePixelRatioF());
 }
 
 void DesignSizeKeeper::Apply(const SizeDecision& decision)

@@ -57,6 +57,11 @@ QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins
 // rounded as Qt rounds a window's size.
 QSize DeviceSize(QSize size, double ratio);
 
+// A place in the window's pixels on a screen whose top-left corner is at
+// `screenOrigin`, in device pixels: Qt keeps a screen's top-left corner in
+// device pixels and measures from there in the window's pixels.
+QPoint DevicePoint(QPoint place, QPoint screenOrigin, double ratio);
+
 // The scale a window of `design` client pixels opens at, given the
 // desktop's scale and, in device pixels, the frame the window manager puts
 // around it and the work area of its screen: the desktop's scale where the
@@ -97,7 +102,7 @@ private:
     SizeSituation Situation() const;
     void Apply(const SizeDecision& decision);
     void TakeNextStep();
-    void RememberPlace(const SizeDecision& decision);
+    void RememberPlace(const SizeSituation& situation, const SizeDecision& decision);
     std::optional<QPoint> DevicePlace() const;
 
     QWidget* window_;

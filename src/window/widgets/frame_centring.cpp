@@ -42,10 +42,12 @@ void CentreFrameOnceKnown(QWidget* window, const QRect& deviceArea)
     // Some window managers give the frame's widths in steps (fluxbox says
     // none at first), so the frame is centred again at each new width.
     QObject::connect(look, &QTimer::timeout, window, [=]() mutable {
-        const std::optional<QMargins> frame = FrameExtents(window);
-        if (window->testAttribute(Qt::WA_Mapped) && frame && frame != centredFor) {
-            centredFor = frame;
-            Centre(window, deviceArea, *frame);
+        if (window->testAttribute(Qt::WA_Mapped)) {
+            const std::optional<QMargins> frame = FrameExtents(window);
+            if (frame && frame != centredFor) {
+                centredFor = frame;
+                Centre(window, deviceArea, *frame);
+            }
         }
         if (--looksLeft <= 0) {
             look->stop();

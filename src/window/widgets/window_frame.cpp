@@ -59,6 +59,14 @@ SetStates StatesOf(xcb_connection_t* connection, xcb_window_t window, const Size
     return {Contains(states, atoms.vertical), Contains(states, atoms.horizontal), Contains(states, atoms.fullScreen)};
 }
 
+// Interned once: the frame's widths are read every few milliseconds while
+// the window first shows.
+xcb_atom_t FrameExtentsAtom(xcb_connection_t* connection)
+{
+    static const xcb_atom_t atom = Atom(connection, "_NET_FRAME_EXTENTS");
+    return atom;
+}
+
 void DropStates(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t first, xcb_atom_t second)
 {
     constexpr uint32_t Remove = 0;
@@ -116,7 +124,7 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
         return std::nullopt;
     }
     const auto id = xcb_window_t(window->winId());
-    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = FrameExtentsAtom(connection);
     if (const std::optional<QMargins> known = ReadFrameExtents(connection, id, extents)) {
         return known;
     }
@@ -150,7 +158,7 @@ std::optional<QMargins> FrameExtents(const QWidget* window)
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
-        return ReadFrameExtents(connection, id, Atom(connection, "_NET_FRAME_EXTENTS"));
+        return ReadFrameExtents(connection, id, FrameExtentsAtom(connection));
     }
 #else
     (void)window;
