@@ -39,8 +39,12 @@ ensure_packages() {
       return 1
     fi
   fi
-  "${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # A school machine's automatic updates may hold apt's lock for a while:
+  # wait for it rather than fail.
+  local -a wait_for_lock=(-o DPkg::Lock::Timeout=600)
+  "${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" update -qq
+  "${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "${wait_for_lock[@]}" install -y -qq \
+    --no-install-recommends "${missing[@]}"
 }
 
 build_jobs() {
