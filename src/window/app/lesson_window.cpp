@@ -79,6 +79,8 @@ void LessonWindow::configureFromScript()
         // shows anyway, and finishFirstShow ends the configuration.
         ReportError(QString::fromUtf8(error.what()));
     }
+    // Undo goes back no further than the figure the learner starts with.
+    startFigureHistory();
 }
 
 void LessonWindow::finishFirstShow()
