@@ -28,29 +28,51 @@ std::optional<WindowKeys::Action> WindowKeys::ActionOf(const QKeyEvent& event)
     }
 }
 
+namespace {
+// What a text field with the focus has to do with the keys.
+struct TextField {
+    bool editable = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    bool selected = false;
+};
+
+template <class TextEdit>
+TextField OfTextEdit(const TextEdit* edit)
+{
+    return {!edit->isReadOnly(), edit->document()->isUndoAvailable(), edit->document()->isRedoAvailable(),
+            edit->textCursor().hasSelection()};
+}
+
+std::optional<TextField> TextFieldOf(const QWidget* focus)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus)) {
+        return TextField{!line->isReadOnly(), line->isUndoAvailable(), line->isRedoAvailable(),
+                         line->hasSelectedText()};
+    }
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus)) {
+        return OfTextEdit(plain);
+    }
+    if (const auto* rich = qobject_cast<const QTextEdit*>(focus)) {
+        return OfTextEdit(rich);
+    }
+    return std::nullopt;
+}
+} // namespace
+
 // A field being typed into undoes and redoes its typing, and only then
 // the figure: a cell editor that Tab opened on the next cell has nothing
 // to undo, and Ctrl+Z there takes back the value just entered.
 bool WindowKeys::LeftToTextField(const QWidget* focus, Action action)
 {
-    const auto* line = qobject_cast<const QLineEdit*>(focus);
-    const auto* plain = qobject_cast<const QPlainTextEdit*>(focus);
-    const auto* rich = qobject_cast<const QTextEdit*>(focus);
-    if (line == nullptr && plain == nullptr && rich == nullptr) {
+    const std::optional<TextField> field = TextFieldOf(focus);
+    if (!field) {
         return false;
     }
-    const bool editable = line != nullptr ? !line->isReadOnly() : plain != nullptr ? !plain->isReadOnly()
-                                                                                     : !rich->isReadOnly();
-    const QTextDocument* document = plain != nullptr ? plain->document() : rich != nullptr ? rich->document() : nullptr;
     switch (action) {
-    case Action::Undo:
-        return editable && (line != nullptr ? line->isUndoAvailable() : document->isUndoAvailable());
-    case Action::Redo:
-        return editable && (line != nullptr ? line->isRedoAvailable() : document->isRedoAvailable());
-    case Action::Copy:
-        return editable
-            || (line != nullptr ? line->hasSelectedText()
-                                : (plain != nullptr ? plain->textCursor() : rich->textCursor()).hasSelection());
+    case Action::Undo: return field->editable && field->canUndo;
+    case Action::Redo: return field->editable && field->canRedo;
+    case Action::Copy: return field->editable || field->selected;
     }
     return false;
 }
