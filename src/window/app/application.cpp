@@ -3,10 +3,10 @@
 #include "app/command_line.h"
 #include "app/lesson_window.h"
 
+#include "platform/window_system.h"
 #include "widgets/cut_controls_style.h"
 #include "widgets/design_size.h"
 #include "widgets/frame_centring.h"
-#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,10 +5,10 @@
 
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
+#include "platform/window_system.h"
 #include "widgets/align.h"
 #include "widgets/focus_ring.h"
 #include "widgets/panel.h"
-#include "widgets/window_frame.h"
 
 #include <QGuiApplication>
 #include <QListWidget>

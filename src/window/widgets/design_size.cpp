@@ -1,6 +1,6 @@
 #include "widgets/design_size.h"
 
-#include "widgets/window_frame.h"
+#include "platform/window_system.h"
 
 #include <QScreen>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "widgets/frame_centring.h"
 
+#include "platform/window_system.h"
 #include "widgets/design_size.h"
-#include "widgets/window_frame.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "widgets/x11_calls.h"
+#include "platform/x11_calls.h"
 
 #ifdef PUNKT_HAVE_XCB
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "widgets/window_frame.h"
+#include "platform/window_system.h"
 
 #include "widgets/design_size.h"
 
@@ -6,7 +6,7 @@
 #include <QWidget>
 
 #ifdef PUNKT_HAVE_XCB
-#include "widgets/x11_calls.h"
+#include "platform/x11_calls.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
