@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/lesson_window.h"
 
+#include "platform/device_pixels.h"
 #include "platform/window_system.h"
 #include "widgets/cut_controls_style.h"
 #include "widgets/design_size.h"
@@ -42,8 +43,8 @@ void UseLightStyle(QApplication& application)
 QRect DeviceWorkArea(const QScreen& screen, double ratio)
 {
     const QRect area = screen.availableGeometry();
-    return {widgets::DevicePoint(area.topLeft(), screen.geometry().topLeft(), ratio),
-            widgets::DeviceSize(area.size(), ratio)};
+    return {platform::DevicePoint(area.topLeft(), screen.geometry().topLeft(), ratio),
+            platform::DeviceSize(area.size(), ratio)};
 }
 
 // The scale at which the window, frame included, fits the screen's work
@@ -112,7 +113,7 @@ void ShowCentred(QWidget& window, const QMargins& frame)
     const double ratio = window.devicePixelRatioF();
     const QPoint origin = screen->geometry().topLeft();
     const QRect area = DeviceWorkArea(*screen, ratio);
-    const QPoint device = widgets::CentredClientPosition(area, widgets::DeviceSize(window.size(), ratio), frame);
+    const QPoint device = widgets::CentredClientPosition(area, platform::DeviceSize(window.size(), ratio), frame);
     const QPoint client = origin + (QPointF(device - origin) / ratio).toPoint();
     // move() places the frame as far as Qt knows it, which may be not at all
     // before the window is first shown.

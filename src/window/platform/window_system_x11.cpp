@@ -1,6 +1,6 @@
 #include "platform/window_system.h"
 
-#include "widgets/design_size.h"
+#include "platform/device_pixels.h"
 
 #include <QGuiApplication>
 #include <QWidget>
@@ -243,7 +243,7 @@ QSize DeviceClientSize(const QWidget* window)
         }
     }
 #endif
-    return DeviceSize(window->size(), window->devicePixelRatioF());
+    return platform::DeviceSize(window->size(), window->devicePixelRatioF());
 }
 
 void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace)
@@ -267,7 +267,7 @@ void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> d
         // A window manager that moved the window to fit a larger size on
         // the screen leaves it there unless the place is asked back too;
         // Qt declares static gravity, so the place is the client area's own.
-        const QSize device = DeviceSize(size, window->devicePixelRatioF());
+        const QSize device = platform::DeviceSize(size, window->devicePixelRatioF());
         if (devicePlace) {
             const uint32_t geometry[] = {uint32_t(devicePlace->x()), uint32_t(devicePlace->y()),
                                          uint32_t(device.width()), uint32_t(device.height())};

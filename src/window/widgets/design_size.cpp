@@ -1,5 +1,6 @@
 #include "widgets/design_size.h"
 
+#include "platform/device_pixels.h"
 #include "platform/window_system.h"
 
 #include <QScreen>
@@ -22,7 +23,7 @@ bool AtDesignSize(const SizeSituation& situation, QSize design)
 {
     // Where the screen scales by a fraction, a window a device pixel off
     // its design size may still have the design size in the window's pixels.
-    return situation.window == design && situation.deviceWindow == DeviceSize(design, situation.ratio);
+    return situation.window == design && situation.deviceWindow == platform::DeviceSize(design, situation.ratio);
 }
 } // namespace
 
@@ -50,20 +51,10 @@ QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins
                                    (area.height() - outer.height()) / 2 + frame.top());
 }
 
-QSize DeviceSize(QSize size, double ratio)
-{
-    return size * ratio;
-}
-
-QPoint DevicePoint(QPoint place, QPoint screenOrigin, double ratio)
-{
-    return screenOrigin + (QPointF(place - screenOrigin) * ratio).toPoint();
-}
-
 double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area)
 {
     const auto fits = [&](double scale) {
-        const QSize outer = DeviceSize(design, scale).grownBy(frame);
+        const QSize outer = platform::DeviceSize(design, scale).grownBy(frame);
         return outer.width() <= area.width() && outer.height() <= area.height();
     };
     if (desktop <= 1.0 || fits(desktop)) {
@@ -154,7 +145,7 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
     if (window_->screen() == nullptr) {
         return std::nullopt;
     }
-    return DevicePoint(window_->geometry().topLeft(), window_->screen()->geometry().topLeft(),
+    return platform::DevicePoint(window_->geometry().topLeft(), window_->screen()->geometry().topLeft(),
                        window_->devicePixelRatioF());
 }
 
