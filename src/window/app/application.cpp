@@ -98,9 +98,10 @@ std::optional<int> RunAtScale(int argc, char** argv)
 
 QMargins PrepareFrame(QWidget& window)
 {
-    widgets::RequestFixedBorderWithMaximize(&window);
-    widgets::SetUnpaintedColour(&window, qRgb(255, 255, 255));
-    return widgets::AskFrameExtents(&window).value_or(QMargins());
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    system.RequestFixedBorderWithMaximize(&window);
+    system.SetUnpaintedColour(&window, qRgb(255, 255, 255));
+    return system.AskFrameExtents(&window).value_or(QMargins());
 }
 
 void ShowCentred(QWidget& window, const QMargins& frame)

@@ -102,7 +102,7 @@ void LessonWindow::showEvent(QShowEvent* event)
         return;
     }
     shownOnce_ = true;
-    widgets::RequestFixedBorderWithMaximize(this);
+    platform::CurrentWindowSystem().RequestFixedBorderWithMaximize(this);
     // At a scale that is not whole Qt asks the window manager for resizing
     // in steps of a device pixel from the native window's base size, which
     // it leaves invalid unless given one once that window exists; fluxbox

@@ -81,11 +81,12 @@ DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize, std::funct
 
 SizeSituation DesignSizeKeeper::Situation() const
 {
-    SizeSituation situation{window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
-                            IsMaximised(window_), false, unansweredAsks_};
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    SizeSituation situation{window_->size(), system.DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
+                            system.IsMaximised(window_), false, unansweredAsks_};
     // The pointer is asked about only where the button decides anything:
     // at another size than the design size of an unmaximised window.
-    situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && PointerButtonHeld();
+    situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && system.PointerButtonHeld();
     return situation;
 }
 
@@ -138,7 +139,7 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
     // where it was made; Qt's own record already has the place it will
     // take.
     if (window_->testAttribute(Qt::WA_Mapped)) {
-        if (const std::optional<QPoint> place = DeviceClientPlace(window_)) {
+        if (const std::optional<QPoint> place = platform::CurrentWindowSystem().DeviceClientPlace(window_)) {
             return place;
         }
     }
@@ -171,7 +172,7 @@ void DesignSizeKeeper::TakeNextStep()
         return;
     case SizeStep::AskForDesignSize:
         ++unansweredAsks_;
-        RequestUnmaximisedSize(window_, designSize_, designPlace_);
+        platform::CurrentWindowSystem().RequestUnmaximisedSize(window_, designSize_, designPlace_);
         next_.start(AskIntervalMs);
         return;
     }
