@@ -39,24 +39,17 @@ void UseLightStyle(QApplication& application)
     application.setPalette(palette);
 }
 
-// The screen's work area in device pixels.
-QRect DeviceWorkArea(const QScreen& screen, double ratio)
-{
-    const QRect area = screen.availableGeometry();
-    return {platform::DevicePoint(area.topLeft(), screen.geometry().topLeft(), ratio),
-            platform::DeviceSize(area.size(), ratio)};
-}
-
 // The scale at which the window, frame included, fits the screen's work
-// area, where that is less than the desktop's. Under Wayland the
-// compositor scales and places windows itself.
+// area, where that is less than the desktop's and the window system leaves
+// the scale to the program.
 std::optional<double> SmallerScaleToFit(const QWidget& window, const QMargins& frame)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || window.screen() == nullptr) {
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    if (!system.FitsScaleToWorkArea() || window.screen() == nullptr) {
         return std::nullopt;
     }
     const double desktop = window.devicePixelRatioF();
-    const QSize area = DeviceWorkArea(*window.screen(), desktop).size();
+    const QSize area = system.DeviceWorkArea(*window.screen(), desktop).size();
     const double fitting = widgets::FittingScale(desktop, window.size(), frame, area);
     return fitting < desktop ? std::optional(fitting) : std::nullopt;
 }
@@ -113,7 +106,7 @@ void ShowCentred(QWidget& window, const QMargins& frame)
     }
     const double ratio = window.devicePixelRatioF();
     const QPoint origin = screen->geometry().topLeft();
-    const QRect area = DeviceWorkArea(*screen, ratio);
+    const QRect area = platform::CurrentWindowSystem().DeviceWorkArea(*screen, ratio);
     const QPoint device = widgets::CentredClientPosition(area, platform::DeviceSize(window.size(), ratio), frame);
     const QPoint client = origin + (QPointF(device - origin) / ratio).toPoint();
     // move() places the frame as far as Qt knows it, which may be not at all

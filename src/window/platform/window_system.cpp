@@ -16,6 +16,9 @@ const WindowSystem& CurrentWindowSystem()
         return X11WindowSystem();
     }
 #endif
+    if (name.startsWith(QLatin1String("wayland"))) {
+        return WaylandWindowSystem();
+    }
     return GenericWindowSystem();
 }
 

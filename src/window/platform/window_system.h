@@ -3,21 +3,30 @@
 #include <QColor>
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 #include <optional>
 
+class QScreen;
 class QWidget;
 
 namespace platform {
 
 // What the lesson's window needs from the window system that Qt does not
 // say alike on every one: a fixed border that still maximises, the frame
-// around the window, the client area's place and size in device pixels,
-// and requests for them. Each window system with calls of its own has a
-// file of its own, window_system_<name>.cpp; the defaults, in
-// window_system_generic.cpp, are what Qt alone can do, and serve the
-// offscreen platform and any window system without a file.
+// around the window, the client area's place and size in device pixels and
+// requests for them, the work area the window opens on and whether the
+// program fits its scale to it, and the way back from a minimised state
+// that the lesson does not offer.
+//
+// The defaults (window_system_generic.cpp) are what Qt alone can do; they
+// serve the offscreen platform and any window system without a file of its
+// own. A window system with calls of its own has one file,
+// window_system_<name>.cpp, with a class derived from this one that
+// overrides what it does otherwise, an accessor declared below, and a line
+// in CurrentWindowSystem (window_system.cpp). The build compiles a file
+// with x11 or win32 in its name only for that system (src/CMakeLists.txt).
 class WindowSystem {
 public:
     WindowSystem() = default;
@@ -83,6 +92,24 @@ public:
     // arrives later as a resize event, or not at all if the window manager
     // refuses it. By default Qt resizes the window where it is.
     virtual void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace) const;
+
+    // The screen's work area in device pixels, on which the window opens
+    // centred; by default Qt's available geometry at `ratio`, the window's.
+    virtual QRect DeviceWorkArea(const QScreen& screen, double ratio) const;
+
+    // Whether the program fits its own scale to the work area: where the
+    // window, frame included, would not fit it at the desktop's scale, the
+    // application is made anew at a smaller one. Not where the compositor
+    // scales and places windows itself (Wayland), nor by default.
+    virtual bool FitsScaleToWorkArea() const;
+
+    // The lesson offers no minimising. Where the window system offers it
+    // all the same in a title bar that Qt draws itself, which the widget
+    // hears nothing of, and a window cannot bring itself back (under Wayland
+    // a compositor without a task bar would hide it for good), the window is
+    // shown anew at once. Call once, after the window is first shown; by
+    // default nothing.
+    virtual void ReturnAtOnceFromMinimised(QWidget* window) const;
 };
 
 // The window system Qt runs on, from QGuiApplication::platformName(): one
@@ -93,5 +120,6 @@ const WindowSystem& CurrentWindowSystem();
 // One per file of a window system, for CurrentWindowSystem to choose from.
 const WindowSystem& GenericWindowSystem();
 const WindowSystem& X11WindowSystem(); // built only where xcb is found
+const WindowSystem& WaylandWindowSystem();
 
 } // namespace platform

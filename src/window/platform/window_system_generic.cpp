@@ -3,6 +3,7 @@
 #include "platform/device_pixels.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 // What Qt alone can do: the offscreen platform's and that of any window
@@ -50,6 +51,19 @@ void WindowSystem::RequestUnmaximisedSize(QWidget* window, QSize size, std::opti
 {
     window->resize(size);
 }
+
+QRect WindowSystem::DeviceWorkArea(const QScreen& screen, double ratio) const
+{
+    const QRect area = screen.availableGeometry();
+    return {DevicePoint(area.topLeft(), screen.geometry().topLeft(), ratio), DeviceSize(area.size(), ratio)};
+}
+
+bool WindowSystem::FitsScaleToWorkArea() const
+{
+    return false;
+}
+
+void WindowSystem::ReturnAtOnceFromMinimised(QWidget* /*window*/) const {}
 
 const WindowSystem& GenericWindowSystem()
 {

@@ -84,6 +84,8 @@ public:
     bool IsMaximised(const QWidget* window) const override;
     QSize DeviceClientSize(const QWidget* window) const override;
     void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace) const override;
+    // The program's scale is its own to choose under X11.
+    bool FitsScaleToWorkArea() const override { return true; }
 };
 
 void X11::RequestFixedBorderWithMaximize(QWidget* window) const
