@@ -67,7 +67,10 @@ public:
     void saveFailureShot(const QString& directory) const;
     const QImage& lastShot() const { return last_; }
     // Takes pictures until `condition` holds for one, or the time is up.
-    bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 5000);
+    // The time is generous: it costs nothing where the condition comes true,
+    // and the sanitizer build among other tests on a busy machine has been
+    // seen to take more than five seconds to show a step.
+    bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 20000);
 
 private:
     void waitUntilStill();
