@@ -69,7 +69,26 @@ private slots:
     void minimisingLosesNothing_data();
     void minimisingLosesNothing();
 
+    // Under GNOME's and KDE's Wayland sessions (frame_sessions.cpp).
+    void opensInTheSessionsMode_data();
+    void opensInTheSessionsMode();
+    void cornerDragWithARestComesBack_data();
+    void cornerDragWithARestComesBack();
+    void tilingKeysNeverCutTheWindowOff_data();
+    void tilingKeysNeverCutTheWindowOff();
+    void doubleClicksMaximiseAndRestore_data();
+    void doubleClicksMaximiseAndRestore();
+
 private:
+    // Starts the lesson in a Wayland session (a name of WaylandSessions()),
+    // with QT_QPA_PLATFORM set to `platform` unless empty, and checks that
+    // it runs as a native Wayland client or not; false where the session
+    // cannot start here (`why` says why) or the lesson fails.
+    bool startInSession(const QString& session, const QString& platform, bool native, QString* why);
+    // The frame, title bar and borders included, wholly on the screen.
+    bool wholeOnScreen() const;
+    // A point in the middle of the title bar, 300 pixels in from its left end.
+    QPoint titleBarPoint() const;
     void placeThreePoints();
     QByteArray property(const char* name) const { return window_->property(name); }
     void wmctrlState(const char* change) const;
@@ -82,6 +101,8 @@ private:
     // would, and tells whether the window had another size before the
     // button was released.
     bool dragFrameCorner();
+    // The same, 100 pixels out, resting a second before the release.
+    void dragFrameCornerAndRest();
     // Drags the title bar, 300 pixels in from its left end, to `to` (client
     // pixels).
     void dragTitleBar(QPoint to);

@@ -63,7 +63,7 @@ void TestWindowFrame::dragTitleBar(QPoint to)
 void TestWindowFrame::keys(const QString& keys) const
 {
     for (const QString& key : keys.split(QLatin1Char(' '))) {
-        session_.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        session_.runOnScreen(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
         QTest::qWait(300);
     }
 }
