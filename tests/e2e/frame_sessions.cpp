@@ -95,7 +95,7 @@ QPoint TestWindowFrame::titleBarPoint() const
     return QPoint(300, -std::max(window_->frameExtents().top() / 2, 1));
 }
 
-void TestWindowFrame::dragFrameCornerAndRest()
+QPoint TestWindowFrame::dragFrameCornerAndRest()
 {
     const QPoint corner = frameCorner();
     window_->press(corner);
@@ -105,7 +105,10 @@ void TestWindowFrame::dragFrameCornerAndRest()
         QTest::qWait(50);
     }
     QTest::qWait(1000);
+    window_->locate();
+    const QPoint resting = window_->clientOrigin();
     window_->release();
+    return resting;
 }
 
 // With the desktop's own title bar (a frame of the compositor's around the
@@ -147,7 +150,8 @@ void TestWindowFrame::opensInTheSessionsMode()
 }
 
 // However long the pointer rests before the release, the window comes back
-// to its design size where it stood, with the figure.
+// to its design size where it stood, with the figure, and it is not pushed
+// about meanwhile.
 void TestWindowFrame::cornerDragWithARestComesBack_data()
 {
     AddModeRows();
@@ -159,7 +163,7 @@ void TestWindowFrame::cornerDragWithARestComesBack()
     placeThreePoints();
     window_->locate();
     const QPoint place = window_->clientOrigin();
-    dragFrameCornerAndRest();
+    QCOMPARE(dragFrameCornerAndRest(), place);
     QTest::qWait(300);
     QVERIFY(clientBecomes(Design));
     QTest::qWait(300);

@@ -101,8 +101,9 @@ private:
     // would, and tells whether the window had another size before the
     // button was released.
     bool dragFrameCorner();
-    // The same, 100 pixels out, resting a second before the release.
-    void dragFrameCornerAndRest();
+    // The same, 100 pixels out, resting a second before the release; returns
+    // where the client area stood during the rest.
+    QPoint dragFrameCornerAndRest();
     // Drags the title bar, 300 pixels in from its left end, to `to` (client
     // pixels).
     void dragTitleBar(QPoint to);

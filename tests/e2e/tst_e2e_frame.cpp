@@ -13,6 +13,9 @@ void TestWindowFrame::placeThreePoints()
     for (const QPoint at : PointsPlaced) {
         window_->click(LessonWindow::paintBoxPoint(at.x(), at.y()));
     }
+    // A nested compositor draws the pointer into the screen's picture; it
+    // rests on the column of controls, clear of the figure and its edges.
+    window_->moveTo(QPoint(Design.width() - 60, Design.height() - 60));
     QVERIFY(window_->waitFor(FigureDrawn));
 }
 
