@@ -56,7 +56,8 @@ DesktopSession SessionFromEnvironment()
 
 void ChooseQtPlatform(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM") || PlatformGivenOnCommandLine(argc, argv)) {
+    // Qt takes an empty QT_QPA_PLATFORM for none.
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || PlatformGivenOnCommandLine(argc, argv)) {
         return;
     }
     if (const std::optional<QByteArray> platform = PreferredQtPlatform(SessionFromEnvironment())) {

@@ -57,7 +57,8 @@ void TestSessionMode::preferredPlatform()
     QCOMPARE(platform::PreferredQtPlatform(session), expected);
 }
 
-// QT_QPA_PLATFORM and Qt's -platform option win over the desktop's mode.
+// QT_QPA_PLATFORM and Qt's -platform option win over the desktop's mode;
+// an empty QT_QPA_PLATFORM, which Qt takes for none, does not.
 void TestSessionMode::aPlatformTheUserChoseStays()
 {
     qputenv("XDG_SESSION_TYPE", "wayland");
@@ -74,7 +75,7 @@ void TestSessionMode::aPlatformTheUserChoseStays()
     char* without[] = {program};
     platform::ChooseQtPlatform(1, without);
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("offscreen"));
-    qunsetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "");
     platform::ChooseQtPlatform(1, without);
     QCOMPARE(qgetenv("QT_QPA_PLATFORM"), QByteArray("xcb;wayland"));
 }
