@@ -81,7 +81,8 @@ NestedCompositor::~NestedCompositor()
     stop();
 }
 
-bool NestedCompositor::start(const QString& screen, QSize size, const QString& busAddress, QString* error)
+bool NestedCompositor::start(const QString& screen, QSize size, const QProcessEnvironment& base,
+                             const QString& busAddress, QString* error)
 {
     if (!home_.isValid()) {
         *error = QStringLiteral("no temporary folder for the compositor");
@@ -97,7 +98,7 @@ bool NestedCompositor::start(const QString& screen, QSize size, const QString& b
     const QString clientEnvironment = home_.filePath(QStringLiteral("client.env"));
     Write(dump, EnvironmentDump(clientEnvironment), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment = base;
     for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY", "QT_SCALE_FACTOR"}) {
         environment.remove(QString::fromLatin1(name));
     }

@@ -27,10 +27,11 @@ public:
     NestedCompositor(const NestedCompositor&) = delete;
     NestedCompositor& operator=(const NestedCompositor&) = delete;
 
-    // Starts it on the X display `screen` (whose size it takes) with the
-    // session bus at `busAddress`; false with `error` set when it cannot
-    // start here.
-    bool start(const QString& screen, QSize size, const QString& busAddress, QString* error);
+    // Starts it on the X display `screen` of that size, in the session's
+    // environment `base`, with the session bus at `busAddress`; false with
+    // `error` set when it cannot start here.
+    bool start(const QString& screen, QSize size, const QProcessEnvironment& base, const QString& busAddress,
+               QString* error);
     void stop();
 
     // What a program started in the desktop's session finds: the Wayland

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 #include <optional>
@@ -90,10 +91,12 @@ private:
     bool startCompositor(const WindowManager& windowManager, QSize size, QString* error);
     QString startSessionBus(QString* error);
     QProcessEnvironment environmentOn(const QString& display) const;
+    bool makeHome(QString* error);
 
     QString display_;
     QString screenDisplay_;
     QString windowManagerName_;
+    std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> bus_;
     std::unique_ptr<QProcess> windowManager_;
