@@ -3,12 +3,20 @@
 
 # The packages needed to build and start the program.
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+# What the window hears of a Wayland compositor through: libwayland's
+# headers and Qt's native interface (a private header of Qt's).
+BUILD_PACKAGES+=(libwayland-dev qt6-base-private-dev)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
 # The window managers the end-to-end tests run the window under: openbox,
 # KDE's kwin_x11 with its Breeze frame, GNOME's mutter and Xfce's xfwm4 (the
 # last two on a D-Bus session bus of their own).
 WINDOW_MANAGER_PACKAGES=(openbox kwin-x11 kwin-style-breeze mutter xfwm4 dbus-daemon)
+# GNOME's and KDE's Wayland sessions, their compositors nested on the virtual
+# display (mutter's is the package above), with Xwayland for X11 clients and
+# Qt's Wayland plugin for native ones; dbus-send asks kwin where a native
+# window is.
+WAYLAND_SESSION_PACKAGES=(kwin-wayland xwayland qt6-wayland dbus-bin)
 # A D-Bus session with the accessibility bus and a reader of it (pyatspi, run
 # with the system's /usr/bin/python3), as when a screen reader runs.
 ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)

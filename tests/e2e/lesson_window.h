@@ -31,7 +31,9 @@ public:
     bool running() const;
 
     QString caption() const;
+    // The X window; empty for a native Wayland window.
     QString windowId() const { return windowId_; }
+    bool native() const { return native_; }
     QSize clientSize() const;
     // The client area's top-left corner on the screen.
     QPoint clientOrigin() const { return origin_; }
@@ -39,7 +41,8 @@ public:
     void locate();
     // A property of the window as xprop prints it.
     QByteArray property(const char* name) const;
-    // The widths of the window manager's frame (screen pixels).
+    // The widths of the window manager's frame (screen pixels), as the
+    // window manager or the nested compositor has them.
     QMargins frameExtents() const;
     // The screen's work area as the window manager has it, or the whole
     // screen where it says nothing.
@@ -80,6 +83,9 @@ private:
     XSession& session_;
     std::unique_ptr<QProcess> process_;
     QString windowId_;
+    bool native_ = false;
+    QPoint nativeFrame_;    // the frame's width left and above a native window
+    QPoint nativeFrameEnd_; // and right and below
     QPoint origin_;
     QSize size_;
     QImage last_;
