@@ -55,7 +55,12 @@ ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed,
 
 QString PointWithCoordinates(const QString& label, geometry::StoredPoint point, int32_t origin)
 {
-    return QStringLiteral("%1 (%2 | %3)").arg(label, StoredXText(point.x, origin), StoredYText(point.y, origin));
+    return label + QLatin1Char(' ') + Coordinates(point, origin);
+}
+
+QString Coordinates(geometry::StoredPoint point, int32_t origin)
+{
+    return QStringLiteral("(%1 | %2)").arg(StoredXText(point.x, origin), StoredYText(point.y, origin));
 }
 
 namespace {

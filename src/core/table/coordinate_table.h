@@ -56,6 +56,8 @@ ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed,
 // A point's name with its world coordinates as the table writes them, for
 // screen readers: "A (2 | 3)", "A' (-2 | -3)". Stored pixels, origin as above.
 QString PointWithCoordinates(const QString& label, geometry::StoredPoint point, int32_t origin);
+// The coordinates alone: "(2 | 3)".
+QString Coordinates(geometry::StoredPoint point, int32_t origin);
 
 // What a cell holds, for the name of its editor: "x von A" for a coordinate,
 // "Punkt A" for a label cell, with the column's heading as given (row 1 and
