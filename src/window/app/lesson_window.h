@@ -255,6 +255,8 @@ private:
     // Names, editable cells and the picture's points for screen readers (app/accessibility.cpp).
     void describeForScreenReaders();
     widgets::PictureContents pictureForScreenReaders() const;
+    // A key on the drawing area that did nothing, and why, for screen readers.
+    void tellRefusal(const QString& why);
     void bindEvents();
     void bindOptionEvents();
     // The paint box changed size: render again once control returns to the
@@ -271,6 +273,8 @@ private:
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;
     bool repaintRequested_ = false;
+    QString refusal_; // the last refused key's reason, and how many were refused
+    int refusals_ = 0;
     bool shownOnce_ = false;
     // The border is fixed: only maximising, or a size the window manager
     // keeps, lays the window out anew.

@@ -38,6 +38,19 @@ AccessibleThrottle::AccessibleThrottle(std::function<void()> report, QObject* pa
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &AccessibleThrottle::reportNow);
+    QAccessible::installActivationObserver(this);
+}
+
+AccessibleThrottle::~AccessibleThrottle()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void AccessibleThrottle::accessibilityActiveChanged(bool active)
+{
+    if (active) {
+        changed();
+    }
 }
 
 // The first change after a quiet spell is reported at once (when control
