@@ -64,6 +64,10 @@ QString Coordinates(geometry::StoredPoint point, int32_t origin);
 // below; the heading row has no point).
 QString CellTitle(const QString& heading, int col, int row);
 
+// The point whose row of its group a cell is in: "A", "A'", S for the cells
+// of S's row in the first group; empty in the heading row.
+QString PointOfCell(int col, int row);
+
 // Rows of cell texts as one text: cells separated by tabs, each row ended by
 // a line break, as spreadsheets and word processors paste a table.
 QString TabSeparated(const QList<QStringList>& rows);

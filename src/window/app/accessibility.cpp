@@ -50,6 +50,12 @@ void LessonWindow::describeForScreenReaders()
     coordinateTable->setCellTitle([grid = coordinateTable](int col, int row) {
         return table::CellTitle(grid->cell(col, 0), col, row);
     });
+    // One point a row for a reader, told how the screen shows them.
+    coordinateTable->setColumnGroups(table::GroupWidth, [](int col, int row) { return table::PointOfCell(col, row); });
+    coordinateTable->setAccessibleDescription(
+        QStringLiteral("Je Punkt eine Zeile mit Punkt, x und y. Auf dem Bildschirm stehen in jeder Zeile drei Punkte "
+                       "nebeneinander: links S, T, A bis C, in der Mitte D bis H, rechts die Bildpunkte A' bis E'. "
+                       "Gelbe Zellen sind eingebbar."));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
     drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
     // The white strip along the bottom carries what the window tells.
@@ -111,5 +117,6 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
     contents.held = State.Dragging ? State.HitIndex() : -1;
     contents.notice = refusal_;
     contents.notices = refusals_;
+    contents.edits = placeEdits_;
     return contents;
 }

@@ -275,6 +275,7 @@ private:
     bool repaintRequested_ = false;
     QString refusal_; // the last refused key's reason, and how many were refused
     int refusals_ = 0;
+    int placeEdits_ = 0; // read-backs of the table, whose new places readers hear
     bool shownOnce_ = false;
     // The border is fixed: only maximising, or a size the window manager
     // keeps, lays the window out anew.

@@ -23,6 +23,14 @@ bool AccessibleEventsWanted();
 
 void SendAccessibleEvent(QAccessibleEvent& event);
 
+// Puts right, for every accessibility event the window sends, what Qt 6.4's
+// AT-SPI bridge would tell a reader wrong: a table that takes the focus
+// passes it on to its current cell, which is what the learner is on; a name
+// or description change of the object that has the focus is not passed on,
+// since the bridge sends the object in place of the new text and Orca 43
+// fails on it (the window's announcer tells the change in words).
+void InstallBridgeFilter();
+
 // Runs `report` after a change, at most every IntervalMs, and always once
 // after the last change, so that a reader hears the state the learner ends
 // with but is not flooded while the animation runs or a point is dragged,

@@ -35,10 +35,11 @@ private:
     const Panel* panel_;
 };
 
-// A widget that takes the focus counts as a control.
+// A widget that takes the focus counts as a control. A hidden one, with
+// all it holds (the body choice's list), is not there for the learner.
 bool Listed(const QWidget* widget)
 {
-    if (widget->isWindow() || qobject_cast<const QFocusFrame*>(widget) != nullptr) {
+    if (widget->isWindow() || widget->isHidden() || qobject_cast<const QFocusFrame*>(widget) != nullptr) {
         return false;
     }
     return widget->focusPolicy() == Qt::NoFocus || ShowsWhole(widget);

@@ -42,6 +42,7 @@ struct PictureContents {
     int keyPresses = 0;   // keys the drawing area has taken so far
     QString notice;       // what the last refused key was refused for
     int notices = 0;      // how many were refused so far
+    int edits = 0;        // places typed anew outside the picture (the table) so far
 
     const PictureItem* item(int key) const;
     // "A (2 | 3), Bildpunkt A' (-2 | -3)", or the name of an item without

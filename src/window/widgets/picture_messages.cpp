@@ -103,6 +103,20 @@ void DescribeSecondCentre(const PictureContents& before, const PictureContents& 
     }
 }
 
+// S and T typed anew into the table; the animation moves S untold.
+void DescribeTypedCentres(const PictureContents& before, const PictureContents& now, QStringList& parts)
+{
+    if (now.edits == before.edits) {
+        return;
+    }
+    for (const PictureItem* centre : OfKind(now, Kind::Centre)) {
+        const PictureItem* earlier = before.item(centre->key);
+        if (earlier != nullptr && earlier->place != centre->place && centre->key != now.held) {
+            parts << centre->name;
+        }
+    }
+}
+
 // The point or centre held before and now has a new place.
 bool CarriedMoved(const PictureContents& before, const PictureContents& now)
 {
@@ -164,6 +178,7 @@ QString DescribeChange(const PictureContents& before, const PictureContents& now
     QStringList parts;
     DescribePoints(before, now, byKey, parts);
     DescribeSecondCentre(before, now, parts);
+    DescribeTypedCentres(before, now, parts);
     DescribeCarrying(before, now, byKey, parts);
     if (now.notices != before.notices) {
         parts << now.notice;

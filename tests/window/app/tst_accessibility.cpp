@@ -5,6 +5,7 @@
 #include "accessibility_probe.h"
 
 #include "config/lesson_script.h"
+#include "widgets/atspi_roles.h"
 #include "widgets/panel.h"
 
 #include <QCheckBox>
@@ -40,9 +41,11 @@ void TestAccessibility::controlsAsAReaderHearsThem_data()
         QTest::addRow("%s", tag) << QString::fromLatin1(object) << role << name << focusable << checked;
     };
     row("window", "FInter", QAccessible::Window, QStringLiteral("Affine Bewegung: Punkspiegelung"), false, false);
-    row("axes, shown", "SpeedButton1", QAccessible::CheckBox, QStringLiteral("Achsen"), true, true);
-    row("fine grid, shown", "S16", QAccessible::CheckBox, QStringLiteral("Feines Gitter"), true, true);
-    row("coarse grid, hidden", "S10", QAccessible::CheckBox, QStringLiteral("Gitter"), true, false);
+    // The tool buttons are toggle buttons, pressed while their layer shows.
+    const QAccessible::Role toggle = widgets::ToggleButtonRole();
+    row("axes, shown", "SpeedButton1", toggle, QStringLiteral("Achsen"), true, true);
+    row("fine grid, shown", "S16", toggle, QStringLiteral("Feines Gitter"), true, true);
+    row("coarse grid, hidden", "S10", toggle, QStringLiteral("Gitter"), true, false);
     row("table switch", "CB7", QAccessible::CheckBox, QStringLiteral("Tabelle anzeigen"), true, false);
     row("simulation", "D2", QAccessible::Button, QStringLiteral("Simulation"), true, false);
     row("horizontal sweep", "r1", QAccessible::RadioButton, QStringLiteral("waagerecht"), true, true);
@@ -73,6 +76,9 @@ void TestAccessibility::controlsAsAReaderHearsThem()
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(bool(control->state().focusable), focusable);
     QCOMPARE(bool(control->state().checked), checked);
+    if (role == widgets::ToggleButtonRole()) {
+        QCOMPARE(bool(control->state().pressed), checked);
+    }
 }
 
 void TestAccessibility::spinEditsTellTheirValues_data()

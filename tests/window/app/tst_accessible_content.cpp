@@ -80,7 +80,10 @@ void TestAccessibleContent::aPlaceOnThePictureIsTheMarkDrawnOnTop()
     QCOMPARE(found->text(QAccessible::Name), QStringLiteral("S (0 | 0)"));
 }
 
-// Cells are named by their text; those a read-back takes are editable.
+// A reader's row is one point (the grid's three groups one under the
+// other), headed by the point's name; cells are named by their text, the
+// label cell of a point not set says so, and each cell's description says
+// whose coordinate it is and whether it takes typing.
 void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
 {
     LessonWindow window;
@@ -90,29 +93,42 @@ void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
     QAccessibleInterface* grid = Of(window.coordinateTable);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table != nullptr);
-    QCOMPARE(table->rowCount(), 5);
-    QCOMPARE(table->columnCount(), 9);
+    QCOMPARE(table->rowCount(), 15);
+    QCOMPARE(table->columnCount(), 3);
     QCOMPARE(table->columnDescription(1), QStringLiteral("x"));
     struct Cell {
-        int row; // data rows from 0
+        int row; // a reader's rows: S, T, A to H, A' to E'
         int col;
+        QString point; // the row header's name
         QString name;
+        QString description;
         bool editable;
     };
-    for (const Cell& cell : {Cell{0, 0, "S", false}, Cell{0, 1, "0", true}, Cell{1, 2, "-0,68", true},
-                             Cell{0, 4, "", true}, Cell{0, 7, "", false}}) {
+    for (const Cell& cell : {Cell{0, 0, "S", "S", "Punkt S", false}, Cell{0, 1, "S", "0", "x von S, eingebbar", true},
+                             Cell{1, 2, "T", "-0,68", "y von T, eingebbar", true},
+                             Cell{5, 0, "D", "D, leer", "Punkt D", false},
+                             Cell{5, 1, "D", "", "x von D, eingebbar", true}, Cell{10, 1, "A'", "", "x von A'", false}}) {
         QAccessibleInterface* item = table->cellAt(cell.row, cell.col);
         QCOMPARE(item->role(), QAccessible::Cell);
         QCOMPARE(item->text(QAccessible::Name), cell.name);
+        QCOMPARE(item->text(QAccessible::Description), cell.description);
         QCOMPARE(bool(item->state().editable), cell.editable);
-        QCOMPARE(item->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+        QAccessibleTableCellInterface* place = item->tableCellInterface();
+        QCOMPARE(place->rowIndex(), cell.row);
+        QCOMPARE(place->columnIndex(), cell.col);
+        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
                  window.coordinateTable->cell(cell.col, 0));
+        QAccessibleInterface* header = place->rowHeaderCells().value(0);
+        QCOMPARE(header->role(), QAccessible::RowHeader);
+        QCOMPARE(header->text(QAccessible::Name), cell.point);
         QCOMPARE(grid->child(grid->indexOfChild(item)), item);
+        QCOMPARE(grid->child(grid->indexOfChild(header)), header);
     }
-    // The current cell is the focused child, as Qt's focus events name it.
+    // The current cell is the focused child, as Qt's focus events name it:
+    // x of D, in the grid's first row and fifth column.
     window.coordinateTable->setFocus();
-    window.coordinateTable->setCurrentCell(1, 2);
-    QCOMPARE(grid->focusChild(), table->cellAt(1, 2));
+    window.coordinateTable->setCurrentCell(0, 4);
+    QCOMPARE(grid->focusChild(), table->cellAt(5, 1));
     QVERIFY(grid->focusChild()->state().focused);
 }
 
