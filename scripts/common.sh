@@ -1,8 +1,11 @@
 # Shared by ./run, ./test and the benchmark command: Debian packages and a
 # virtual display. Source it; it defines functions only.
 
-# The packages needed to build and start the program.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+# The packages needed to build and start the program; Qt's private headers
+# and AT-SPI's constants teach Qt's AT-SPI bridge the toggle button
+# (src/window/widgets/atspi_roles.cpp).
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-private-dev libatspi2.0-dev)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
 # The window managers the end-to-end tests run the window under: openbox,
@@ -12,6 +15,9 @@ WINDOW_MANAGER_PACKAGES=(openbox kwin-x11 kwin-style-breeze mutter xfwm4 dbus-da
 # A D-Bus session with the accessibility bus and a reader of it (pyatspi, run
 # with the system's /usr/bin/python3), as when a screen reader runs.
 ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+# The real screen reader, Orca, speaking through speech-dispatcher with
+# espeak-ng (tests/e2e/tst_e2e_orca.cpp).
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 missing_packages() {
   local package
