@@ -62,6 +62,11 @@ void LessonWindow::describeForScreenReaders()
     new widgets::Announcer(bottomStrip);
 }
 
+void LessonWindow::notePlacesSetAnew()
+{
+    ++placesSetAnew_;
+}
+
 void LessonWindow::tellRefusal(const QString& why)
 {
     refusal_ = why;
@@ -117,6 +122,6 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
     contents.held = State.Dragging ? State.HitIndex() : -1;
     contents.notice = refusal_;
     contents.notices = refusals_;
-    contents.edits = placeEdits_;
+    contents.edits = placesSetAnew_;
     return contents;
 }
