@@ -3,7 +3,7 @@
 
 # The packages needed to build and start the program; Qt's private headers
 # and AT-SPI's constants teach Qt's AT-SPI bridge the toggle button
-# (src/window/widgets/atspi_roles.cpp).
+# (src/window/platform/atspi_roles.cpp).
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
   qt6-base-private-dev libatspi2.0-dev)
 # A virtual display and the tools that drive and photograph the window.

@@ -1,13 +1,13 @@
 #include "widgets/toggle_accessible.h"
 
-#include "widgets/atspi_roles.h"
+#include "platform/atspi_roles.h"
 
 #include <QAbstractButton>
 
 namespace widgets {
 
 ToggleButtonAccessible::ToggleButtonAccessible(QAbstractButton* button)
-    : QAccessibleWidget(button, ToggleButtonRole())
+    : QAccessibleWidget(button, platform::ToggleButtonRole())
 {
 }
 

@@ -5,7 +5,7 @@
 #include "accessibility_probe.h"
 
 #include "config/lesson_script.h"
-#include "widgets/atspi_roles.h"
+#include "platform/atspi_roles.h"
 #include "widgets/panel.h"
 
 #include <QCheckBox>
@@ -44,7 +44,7 @@ void TestAccessibility::controlsAsAReaderHearsThem_data()
     };
     row("window", "FInter", QAccessible::Window, QStringLiteral("Affine Bewegung: Punkspiegelung"), false, false);
     // The tool buttons are toggle buttons, pressed while their layer shows.
-    const QAccessible::Role toggle = widgets::ToggleButtonRole();
+    const QAccessible::Role toggle = platform::ToggleButtonRole();
     row("axes, shown", "SpeedButton1", toggle, QStringLiteral("Achsen"), true, true);
     row("fine grid, shown", "S16", toggle, QStringLiteral("Feines Gitter"), true, true);
     row("coarse grid, hidden", "S10", toggle, QStringLiteral("Gitter"), true, false);
@@ -78,7 +78,7 @@ void TestAccessibility::controlsAsAReaderHearsThem()
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(bool(control->state().focusable), focusable);
     QCOMPARE(bool(control->state().checked), checked);
-    if (role == widgets::ToggleButtonRole()) {
+    if (role == platform::ToggleButtonRole()) {
         QCOMPARE(bool(control->state().pressed), checked);
     }
 }

@@ -1,4 +1,4 @@
-#include "widgets/atspi_roles.h"
+#include "platform/atspi_roles.h"
 
 #if PUNKT_HAVE_ATSPI_BRIDGE
 #include <QtGui/private/qguiapplication_p.h>
@@ -7,7 +7,7 @@
 #include <qpa/qplatformintegration.h>
 #endif
 
-namespace widgets {
+namespace platform {
 
 namespace {
 constexpr QAccessible::Role ToggleButton = QAccessible::Role(QAccessible::UserRole + 1);
@@ -37,4 +37,4 @@ QAccessible::Role ToggleButtonRole()
     return ToggleButton;
 }
 
-} // namespace widgets
+} // namespace platform

@@ -2,7 +2,7 @@
 
 #include <QAccessible>
 
-namespace widgets {
+namespace platform {
 
 // A button that stays pressed while it is on: AT-SPI's toggle button, which
 // Orca reads with "pressed" or "not pressed". Qt 6.4's bridge has no role
@@ -12,4 +12,4 @@ namespace widgets {
 // platform in the tests) it stays an unknown user role.
 QAccessible::Role ToggleButtonRole();
 
-} // namespace widgets
+} // namespace platform
