@@ -10,7 +10,9 @@
 namespace platform {
 
 namespace {
-constexpr QAccessible::Role ToggleButton = QAccessible::Role(QAccessible::UserRole + 1);
+// Just below Qt's user role: a value of the enumeration's range (the user
+// role is its largest value) that none of Qt's roles takes.
+constexpr QAccessible::Role ToggleButton = QAccessible::Role(QAccessible::UserRole - 1);
 
 // The bridge's table is private API that Debian ships with Qt
 // (qt6-base-private-dev); the table is a plain member the bridge reads for
