@@ -240,6 +240,13 @@ void LessonWindow::key(const QString& keys)
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
 }
 
+void LessonWindow::keys(const QStringList& keys, int delayMs)
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                        QString::number(delayMs)}
+            + keys);
+}
+
 void LessonWindow::type(const QString& text, int delayMs)
 {
     xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QString::number(delayMs), text});

@@ -60,6 +60,9 @@ public:
     // Press, move in small steps as a hand would, release.
     void drag(QPoint from, QPoint to, int button = 1);
     void key(const QString& keys);
+    // Several keys one after the other, `delayMs` apart, as a quick hand
+    // or a held key types them.
+    void keys(const QStringList& keys, int delayMs);
     // Types with `delayMs` between the keys.
     void type(const QString& text, int delayMs = 40);
 
