@@ -83,6 +83,8 @@ void LessonWindow::stepThroughHistory(bool back)
         return;
     }
     interaction::PutFigure(*figure, State.PointTable, State.PointCount);
+    // Readers hear where S and T went as well as the points.
+    notePlacesSetAnew();
     redrawScene();
 }
 

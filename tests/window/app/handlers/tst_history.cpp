@@ -5,6 +5,7 @@
 // bring back exactly the state it goes to.
 #define QTEST_QPA_MOUSE_HANDLING
 
+#include "../accessibility_probe.h"
 #include "table_window_fixture.h"
 #include "window_fixture.h"
 
@@ -182,6 +183,7 @@ private slots:
     void stepsGoBackAndForth_data();
     void stepsGoBackAndForth();
     void aFigureFromALargerWindowIsKeptInside();
+    void undoAndRedoAreToldInWords();
     void keysInTextFields_data();
     void keysInTextFields();
     void copiedPictureIsTheDrawingAreasPicture_data();
@@ -316,6 +318,27 @@ void TestHistory::aFigureFromALargerWindowIsKeptInside()
     const int32_t origin = window.State.Origin();
     QCOMPARE(window.coordinateTable->cell(2, 1), table::StoredYText(DrawnAt(window, geometry::IndexS).y(), origin));
     QVERIFY(window.coordinateTable->cell(1, 2) != QStringLiteral("0,68"));
+}
+
+// A screen reader hears what each step changed: the points that come and
+// go and move, and S and T, which the animation moves untold.
+void TestHistory::undoAndRedoAreToldInWords()
+{
+    LessonWindow window;
+    QVERIFY(table_test::ShowActive(window));
+    QTest::mouseClick(window.drawingArea, Qt::LeftButton, {}, QPoint(486, 236)); // A (2 | 2)
+    Drag(window, QPoint(386, 336), QPoint(436, 336));                             // S to (1 | 0)
+    QTest::mouseClick(window.drawingArea, Qt::RightButton, {}, QPoint(486, 236));
+    access_test::EventCatcher events;
+    events.startFrom(window);
+    const QStringList expected{"A gesetzt (2 | 2), Bildpunkt A' (0 | -2)", "S (0 | 0)", "S (1 | 0)"};
+    for (int i = 0; i < expected.size(); ++i) {
+        const qsizetype before = events.named(QAccessible::ObjectShow, QString()).size();
+        Key(window, i < 2 ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        QTRY_COMPARE(events.named(QAccessible::ObjectShow, QString()).size(), before + 1);
+        QCOMPARE(events.named(QAccessible::ObjectShow, QString()).last(), expected[i]);
+        QTest::qWait(widgets::AccessibleThrottle::IntervalMs);
+    }
 }
 
 // The table's cell editor keeps Ctrl+Z, Ctrl+Y and Ctrl+C as any text field
