@@ -12,6 +12,7 @@
 #include "widgets/string_grid.h"
 #include "widgets/timer.h"
 #include "widgets/track_bar.h"
+#include "widgets/window_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -71,6 +72,15 @@ void LessonWindow::bindEvents()
     BindCheck(showTableCheck, this, &LessonWindow::showOrHideTable);
     // "Tabelle kopieren" puts the table on the clipboard.
     connect(copyTableButton, &QPushButton::clicked, this, &LessonWindow::copyTable);
+    // Wherever the focus is, but in a text field being typed into: Ctrl+Z and Ctrl+Y or
+    // Ctrl+Shift+Z go back and forth through the figure's history, Ctrl+C copies the picture.
+    windowKeys_ = new widgets::WindowKeys(this, [this](widgets::WindowKeys::Action action) {
+        switch (action) {
+        case widgets::WindowKeys::Action::Undo: undoFigureChange(); break;
+        case widgets::WindowKeys::Action::Redo: redoFigureChange(); break;
+        case widgets::WindowKeys::Action::Copy: copyPicture(); break;
+        }
+    });
 
     bindOptionEvents();
 }

@@ -9,6 +9,7 @@
 #include "widgets/align.h"
 #include "widgets/focus_ring.h"
 #include "widgets/panel.h"
+#include "widgets/window_keys.h"
 
 #include <QListWidget>
 #include <QResizeEvent>
@@ -44,9 +45,11 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
 
 // Qt deletes the children after this class's part of the window is gone;
 // the focus leaving them on the way must reach neither the handlers nor the
-// ring that follows it, which both read this part.
+// ring that follows it, which both read this part, and no key may reach the
+// window's own keys.
 LessonWindow::~LessonWindow()
 {
+    delete windowKeys_;
     delete focusRing_;
     for (QObject* child : findChildren<QObject*>()) {
         QObject::disconnect(child, nullptr, this, nullptr);
@@ -77,6 +80,8 @@ void LessonWindow::configureFromScript()
         // shows anyway, and finishFirstShow ends the configuration.
         ReportError(QString::fromUtf8(error.what()));
     }
+    // Undo goes back no further than the figure the learner starts with.
+    startFigureHistory();
 }
 
 void LessonWindow::finishFirstShow()

@@ -3,6 +3,7 @@
 #include "app/shared_state.h"
 #include "config/lesson_script.h"
 #include "geometry/renderer.h"
+#include "interaction/figure_history.h"
 #include "widgets/design_size.h"
 
 #include <QImage>
@@ -43,6 +44,7 @@ class SpinEdit;
 class StringGrid;
 class Timer;
 class TrackBar;
+class WindowKeys;
 } // namespace widgets
 
 // The one window of the lesson (TFInter in the lesson's vocabulary). Each
@@ -77,6 +79,9 @@ public:
     // Renderings of the scene so far; tests read it to tell whether an event
     // repainted.
     quint64 renderings() const { return SceneRenderer.renderings(); }
+    // The learner's figure now, and the steps that undo and redo go through.
+    interaction::Figure figureNow() const;
+    const interaction::FigureHistory& figureHistory() const { return figureHistory_; }
 
     // --- Frame panels
     widgets::Panel* outerPanel = nullptr;    // P5
@@ -233,6 +238,11 @@ public:
     void showOrHideTable(); // the table switch ticked or unticked
     void copyTable();       // to the clipboard
 
+    // --- Undo, redo and the picture to take away (app/handlers/history.cpp)
+    void undoFigureChange(); // Ctrl+Z: the figure one step back
+    void redoFigureChange(); // Ctrl+Y, Ctrl+Shift+Z: one step forth again
+    void copyPicture();      // Ctrl+C: the drawing area's picture to the clipboard
+
 protected:
     // The keyboard's way through the window (app/keyboard_focus.cpp).
     bool focusNextPrevChild(bool next) override;
@@ -264,6 +274,19 @@ private:
     void notePlacesSetAnew();
     void bindEvents();
     void bindOptionEvents();
+    // The history of the figure (app/handlers/history.cpp). A change of the
+    // figure is noted where it ends (an added or deleted point, a read-back
+    // of the table, the release that ends a drag, the stop of a sweep), and
+    // also before a change where a drag or a sweep is under way, so that
+    // what it did so far is a step of its own.
+    void noteFigureChange();
+    // Before a reset: what was under way is noted; true where the figure is
+    // still at its start, so that the reset changes nothing.
+    bool noteBeforeReset();
+    void noteReset(bool figureWasAtStart);
+    void startFigureHistory();
+    void stepThroughHistory(bool back);
+    interaction::FigureFrame frameNow() const;
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
     void requestRedraw();
@@ -273,6 +296,9 @@ private:
     // Every widget that takes the focus by Tab, in the order Tab visits them.
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;
+    widgets::WindowKeys* windowKeys_ = nullptr;
+    interaction::FigureHistory figureHistory_;
+    uint64_t resets_ = 0; // every reset makes a frame of its own
     bool repaintRequested_ = false;
     QString refusal_; // the last refused key's reason, and how many were refused
     int refusals_ = 0;

@@ -5,9 +5,11 @@
 // check boxes, radio buttons, D1, D2, timer ticks, table edits with random
 // texts, the table shown and hidden, and resizes, while a stand-in for a
 // screen reader takes every accessibility event the window sends and now
-// and then reads the picture's points and the table's cells. After every
-// event the lesson's invariants must hold. Settings: PUNKT_STORM_EVENTS
-// (how many events) and PUNKT_STORM_SEED (which storm).
+// and then reads the picture's points and the table's cells. A second storm
+// mixes Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z into the events, wherever the focus
+// is. After every event the lesson's invariants must hold. Settings:
+// PUNKT_STORM_EVENTS (how many events in each storm) and PUNKT_STORM_SEED
+// (which storm).
 #include "app/lesson_window.h"
 
 #include "geometry/point_table.h"
@@ -18,6 +20,7 @@
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 #include "widgets/timer.h"
+#include "widgets/window_keys.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -75,10 +78,12 @@ class TestStorm : public QObject {
     Q_OBJECT
 
 private slots:
+    void invariantsHoldThroughARandomStorm_data();
     void invariantsHoldThroughARandomStorm();
 
 private:
     void event();
+    void historyKey();
     void mouse(QEvent::Type type, Qt::MouseButton button);
     void drawingAreaKey();
     void tabKey();
@@ -97,6 +102,8 @@ private:
     Qt::MouseButtons held_;
     std::deque<QString> recent_;
     quint64 told_ = 0; // accessibility events
+    bool withHistory_ = false;
+    quint64 historySteps_ = 0; // undos and redos that found a step
 };
 
 void TestStorm::note(const QString& what)
@@ -171,12 +178,50 @@ void TestStorm::readAsAScreenReader()
     note(QStringLiteral("screen reader read the picture and the table"));
 }
 
+// Undo or redo where the focus is. Where the window took the key, nothing
+// is under way any more, and where it went to another figure, the opposite
+// key brings back the one from before exactly, and the key again the one
+// after.
+void TestStorm::historyKey()
+{
+    LessonWindow& w = *window_;
+    QWidget* focus = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window_.get();
+    const bool undo = uniform(0, 1) == 0;
+    const bool redoByY = uniform(0, 1) == 0; // else Ctrl+Shift+Z
+    const auto press = [&](bool back) {
+        if (back || redoByY) {
+            QTest::keyClick(focus, back ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
+    };
+    note(QStringLiteral("%1 with the focus on %2").arg(undo ? "undo" : "redo", focus->metaObject()->className()));
+    const auto action = undo ? widgets::WindowKeys::Action::Undo : widgets::WindowKeys::Action::Redo;
+    if (widgets::WindowKeys::LeftToTextField(focus, action)) {
+        press(undo);
+        return;
+    }
+    // Ending a drag or a sweep moves nothing, so a new figure is the step's.
+    const interaction::Figure before = w.figureNow();
+    press(undo);
+    QVERIFY(!w.State.Dragging && !w.State.SimulationOn);
+    const interaction::Figure after = w.figureNow();
+    if (after == before || QTest::currentTestFailed()) {
+        return;
+    }
+    ++historySteps_;
+    press(!undo);
+    QVERIFY(w.figureNow() == before);
+    press(undo);
+    QVERIFY(w.figureNow() == after);
+}
+
 void TestStorm::event()
 {
     LessonWindow& w = *window_;
     constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = Buttons[uniform(0, 3)];
-    switch (uniform(0, 19)) {
+    switch (uniform(0, withHistory_ ? 21 : 19)) {
     case 0: case 1: case 2: mouse(QEvent::MouseButtonPress, button); break;
     case 3: case 4: case 5: mouse(QEvent::MouseMove, Qt::NoButton); break;
     case 6: mouse(QEvent::MouseButtonRelease, button); break;
@@ -190,7 +235,14 @@ void TestStorm::event()
         break;
     case 9: pick({w.horizontalSweepRadio, w.verticalSweepRadio})->click(); note(QStringLiteral("radio")); break;
     case 10: pick({w.guideGridButton, w.simulationButton})->click(); note(QStringLiteral("button")); break;
-    case 11: emit w.animationTimer->tick(); note(QStringLiteral("tick")); break;
+    case 11:
+        // A tick outside a run moves S where no change of the figure can
+        // happen; the timer sends none, and the storm with undo sends none.
+        if (!withHistory_ || w.State.SimulationOn) {
+            emit w.animationTimer->tick();
+        }
+        note(QStringLiteral("tick"));
+        break;
     case 12: {
         const int col = uniform(0, 8);
         const int row = uniform(1, 5);
@@ -215,6 +267,7 @@ void TestStorm::event()
     case 15: case 16: drawingAreaKey(); break;
     case 17: tabKey(); break;
     case 18: readAsAScreenReader(); break;
+    case 20: case 21: historyKey(); break;
     default: QCoreApplication::processEvents(); note(QStringLiteral("events")); break;
     }
 }
@@ -228,6 +281,10 @@ void TestStorm::check(quint64 renderingsBefore)
     QVERIFY(!state.Configuring);
     const widgets::PaintBox* box = window_->drawingArea;
     QVERIFY(box->rect().contains(box->keyboardPointer()));
+    // Every change of the figure is noted by the time nothing is under way.
+    if (withHistory_ && !state.Dragging && !state.SimulationOn) {
+        QVERIFY(window_->figureNow() == window_->figureHistory().recorded());
+    }
     if (window_->renderings() == renderingsBefore) {
         return;
     }
@@ -239,8 +296,21 @@ void TestStorm::check(quint64 renderingsBefore)
     }
 }
 
+void TestStorm::invariantsHoldThroughARandomStorm_data()
+{
+    QTest::addColumn<bool>("withHistory");
+    QTest::addRow("the lesson's events") << false;
+    QTest::addRow("undo and redo among them") << true;
+}
+
 void TestStorm::invariantsHoldThroughARandomStorm()
 {
+    QFETCH(bool, withHistory);
+    withHistory_ = withHistory;
+    historySteps_ = 0;
+    told_ = 0;
+    recent_.clear();
+    held_ = {};
     const quint64 seed = Setting("PUNKT_STORM_SEED", 20261216);
     const quint64 events = Setting("PUNKT_STORM_EVENTS", 5000);
     random_.seed(seed);
@@ -268,8 +338,9 @@ void TestStorm::invariantsHoldThroughARandomStorm()
             return;
         }
     }
-    qInfo("storm seed %llu: %llu events survived, %llu renderings, %llu accessibility events", seed, events,
-          window_->renderings(), told_);
+    qInfo("storm seed %llu: %llu events survived, %llu renderings, %llu accessibility events, %llu steps undone "
+          "or redone",
+          seed, events, window_->renderings(), told_, historySteps_);
     window_.reset();
     widgets::SetAccessibleEventSink({});
 }

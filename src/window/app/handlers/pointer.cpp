@@ -24,17 +24,21 @@ void LessonWindow::pressOnDrawingArea(Qt::MouseButton button, int x, int y)
         if (button == Qt::LeftButton) {
             State.Dragging = true;
         } else if (button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
+            noteFigureChange();
             interaction::RemovePoint(State.PointTable, State.PointCount, *hit);
             redrawScene();
+            noteFigureChange();
         }
         return;
     }
     if (button == Qt::LeftButton) {
         // A ninth point is refused, but the press repaints all the same.
+        noteFigureChange();
         if (!interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({x, y}, State.ShiftX))) {
             tellRefusal(QStringLiteral("Kein neuer Punkt: höchstens acht Punkte"));
         }
         redrawScene();
+        noteFigureChange();
     }
 }
 
@@ -63,10 +67,14 @@ void LessonWindow::moveOnDrawingArea(int x, int y)
 }
 
 // Any button coming up ends a drag. The last move has drawn the final
-// position already, so nothing is repainted.
+// position already, so nothing is repainted. The whole drag is one step.
 void LessonWindow::releaseOnDrawingArea(Qt::MouseButton, int, int)
 {
+    const bool dragEnds = State.Dragging;
     State.Dragging = false;
+    if (dragEnds) {
+        noteFigureChange();
+    }
 }
 
 // Space at the keyboard pointer is the left button: on empty ground a press

@@ -77,6 +77,7 @@ void LessonWindow::collectTitles()
 
 void LessonWindow::resetLesson()
 {
+    const bool figureWasAtStart = noteBeforeReset();
     State.Configuring = true;
     QString failure;
     try {
@@ -104,6 +105,7 @@ void LessonWindow::resetLesson()
     }
     redrawScene();
     State.Configuring = false;
+    noteReset(figureWasAtStart);
     if (!failure.isNull()) {
         ReportError(failure);
     }

@@ -12,9 +12,11 @@
 #include <QRadioButton>
 
 // Starts or stops the run. Nothing else is reset: a new run goes on from
-// where S stands, in the sense the last tick left.
+// where S stands, in the sense the last tick left. A run from start to stop
+// is one step of the figure's history.
 void LessonWindow::startOrStopSimulation()
 {
+    noteFigureChange();
     State.SimulationOn = !State.SimulationOn;
     if (State.SimulationOn) {
         animationTimer->setInterval(delayEdit->value());

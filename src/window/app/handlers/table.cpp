@@ -16,6 +16,7 @@
 // the learner changed, and the picture follows.
 void LessonWindow::readTableBack()
 {
+    noteFigureChange();
     std::array<table::TypedCoordinates, table::PositionCount> typed;
     for (int k = 0; k < table::PositionCount; ++k) {
         const table::CellAddress x = table::XCellOf(k);
@@ -28,6 +29,7 @@ void LessonWindow::readTableBack()
     State.PointCount = back.pointCount;
     notePlacesSetAnew();
     redrawScene();
+    noteFigureChange();
 }
 
 // Only the paint box's height changes: no reset, no read-back.
