@@ -3,6 +3,12 @@
 # nothing here touches another, nor the user's ~/.wine.
 wine_prefix="$(realpath -m "$1")"
 export WINEPREFIX="$wine_prefix"
-# Quiet, and no offer to install Mono or Gecko into the prefix.
+# Quiet; no offer to install Mono or Gecko into the prefix; and no menu
+# entries, icons or file types of the Windows programs for the Linux desktop.
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Wine links the Windows user's folders to those of the home folder: a home
+# of the prefix's own keeps the user's out of reach.
+export HOME="$wine_prefix-home"
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME

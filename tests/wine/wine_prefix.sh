@@ -12,7 +12,8 @@ case "$action" in
   create)
     # A server of a prefix from before would keep its files open.
     wineserver -k 2>/dev/null || true
-    rm -rf "$WINEPREFIX"
+    rm -rf "$WINEPREFIX" "$HOME"
+    mkdir -p "$HOME"
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot --init
     wineserver -w
