@@ -3,10 +3,11 @@
 #include "app/command_line.h"
 #include "app/lesson_window.h"
 
+#include "platform/device_pixels.h"
+#include "platform/window_system.h"
 #include "widgets/cut_controls_style.h"
 #include "widgets/design_size.h"
 #include "widgets/frame_centring.h"
-#include "widgets/window_frame.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -38,24 +39,17 @@ void UseLightStyle(QApplication& application)
     application.setPalette(palette);
 }
 
-// The screen's work area in device pixels.
-QRect DeviceWorkArea(const QScreen& screen, double ratio)
-{
-    const QRect area = screen.availableGeometry();
-    return {widgets::DevicePoint(area.topLeft(), screen.geometry().topLeft(), ratio),
-            widgets::DeviceSize(area.size(), ratio)};
-}
-
 // The scale at which the window, frame included, fits the screen's work
-// area, where that is less than the desktop's. Under Wayland the
-// compositor scales and places windows itself.
+// area, where that is less than the desktop's and the window system leaves
+// the scale to the program.
 std::optional<double> SmallerScaleToFit(const QWidget& window, const QMargins& frame)
 {
-    if (QGuiApplication::platformName() != QLatin1String("xcb") || window.screen() == nullptr) {
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    if (!system.FitsScaleToWorkArea() || window.screen() == nullptr) {
         return std::nullopt;
     }
     const double desktop = window.devicePixelRatioF();
-    const QSize area = DeviceWorkArea(*window.screen(), desktop).size();
+    const QSize area = system.DeviceWorkArea(*window.screen(), desktop).size();
     const double fitting = widgets::FittingScale(desktop, window.size(), frame, area);
     return fitting < desktop ? std::optional(fitting) : std::nullopt;
 }
@@ -97,9 +91,10 @@ std::optional<int> RunAtScale(int argc, char** argv)
 
 QMargins PrepareFrame(QWidget& window)
 {
-    widgets::RequestFixedBorderWithMaximize(&window);
-    widgets::SetUnpaintedColour(&window, qRgb(255, 255, 255));
-    return widgets::AskFrameExtents(&window).value_or(QMargins());
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    system.RequestFixedBorderWithMaximize(&window);
+    system.SetUnpaintedColour(&window, qRgb(255, 255, 255));
+    return system.AskFrameExtents(&window).value_or(QMargins());
 }
 
 void ShowCentred(QWidget& window, const QMargins& frame)
@@ -111,8 +106,8 @@ void ShowCentred(QWidget& window, const QMargins& frame)
     }
     const double ratio = window.devicePixelRatioF();
     const QPoint origin = screen->geometry().topLeft();
-    const QRect area = DeviceWorkArea(*screen, ratio);
-    const QPoint device = widgets::CentredClientPosition(area, widgets::DeviceSize(window.size(), ratio), frame);
+    const QRect area = platform::CurrentWindowSystem().DeviceWorkArea(*screen, ratio);
+    const QPoint device = widgets::CentredClientPosition(area, platform::DeviceSize(window.size(), ratio), frame);
     const QPoint client = origin + (QPointF(device - origin) / ratio).toPoint();
     // move() places the frame as far as Qt knows it, which may be not at all
     // before the window is first shown.

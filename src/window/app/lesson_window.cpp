@@ -5,17 +5,15 @@
 
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
+#include "platform/window_system.h"
 #include "widgets/align.h"
 #include "widgets/focus_ring.h"
 #include "widgets/panel.h"
-#include "widgets/window_frame.h"
 
-#include <QGuiApplication>
 #include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 
 #include <exception>
 
@@ -102,21 +100,14 @@ void LessonWindow::showEvent(QShowEvent* event)
         return;
     }
     shownOnce_ = true;
-    widgets::RequestFixedBorderWithMaximize(this);
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    system.RequestFixedBorderWithMaximize(this);
     // At a scale that is not whole Qt asks the window manager for resizing
     // in steps of a device pixel from the native window's base size, which
     // it leaves invalid unless given one once that window exists; fluxbox
     // makes that a window of 65535 device pixels square.
     setBaseSize(DesignWidth, DesignHeight);
-    // Qt's own title bar sets the state on the native window, and the
-    // widget hears nothing of it.
-    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
-            if (state == Qt::WindowMinimized) {
-                QMetaObject::invokeMethod(this, &LessonWindow::returnFromMinimised, Qt::QueuedConnection);
-            }
-        });
-    }
+    system.ReturnAtOnceFromMinimised(this);
     finishFirstShow();
 }
 
@@ -138,16 +129,6 @@ void LessonWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::WindowStateChange) {
         layOutAt(sizeKeeper_.StateChanged());
     }
-}
-
-void LessonWindow::returnFromMinimised()
-{
-    // A Wayland client cannot bring itself back from the compositor's
-    // minimised state, and Qt, hearing nothing of that state, has already
-    // left it; shown anew, the window is a new one to the compositor.
-    setWindowState(windowState() & ~Qt::WindowMinimized);
-    hide();
-    show();
 }
 
 void LessonWindow::layOutAt(QSize size)

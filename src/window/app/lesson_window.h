@@ -262,10 +262,6 @@ private:
     void requestRedraw();
     // Lays the panels out at a size of the window's client area.
     void layOutAt(QSize size);
-    // Qt's own title bar under Wayland offers minimising, which the lesson
-    // does not; a compositor without a task bar would hide the window for
-    // good.
-    void returnFromMinimised();
 
     // Every widget that takes the focus by Tab, in the order Tab visits them.
     std::vector<QWidget*> tabChain_;

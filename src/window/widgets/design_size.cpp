@@ -1,6 +1,7 @@
 #include "widgets/design_size.h"
 
-#include "widgets/window_frame.h"
+#include "platform/device_pixels.h"
+#include "platform/window_system.h"
 
 #include <QScreen>
 #include <QWidget>
@@ -22,7 +23,7 @@ bool AtDesignSize(const SizeSituation& situation, QSize design)
 {
     // Where the screen scales by a fraction, a window a device pixel off
     // its design size may still have the design size in the window's pixels.
-    return situation.window == design && situation.deviceWindow == DeviceSize(design, situation.ratio);
+    return situation.window == design && situation.deviceWindow == platform::DeviceSize(design, situation.ratio);
 }
 } // namespace
 
@@ -50,20 +51,10 @@ QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins
                                    (area.height() - outer.height()) / 2 + frame.top());
 }
 
-QSize DeviceSize(QSize size, double ratio)
-{
-    return size * ratio;
-}
-
-QPoint DevicePoint(QPoint place, QPoint screenOrigin, double ratio)
-{
-    return screenOrigin + (QPointF(place - screenOrigin) * ratio).toPoint();
-}
-
 double FittingScale(double desktop, QSize design, const QMargins& frame, QSize area)
 {
     const auto fits = [&](double scale) {
-        const QSize outer = DeviceSize(design, scale).grownBy(frame);
+        const QSize outer = platform::DeviceSize(design, scale).grownBy(frame);
         return outer.width() <= area.width() && outer.height() <= area.height();
     };
     if (desktop <= 1.0 || fits(desktop)) {
@@ -90,11 +81,12 @@ DesignSizeKeeper::DesignSizeKeeper(QWidget* window, QSize designSize, std::funct
 
 SizeSituation DesignSizeKeeper::Situation() const
 {
-    SizeSituation situation{window_->size(), DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
-                            IsMaximised(window_), false, unansweredAsks_};
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    SizeSituation situation{window_->size(), system.DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
+                            system.IsMaximised(window_), false, unansweredAsks_};
     // The pointer is asked about only where the button decides anything:
     // at another size than the design size of an unmaximised window.
-    situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && PointerButtonHeld();
+    situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && system.PointerButtonHeld();
     return situation;
 }
 
@@ -147,14 +139,14 @@ std::optional<QPoint> DesignSizeKeeper::DevicePlace() const
     // where it was made; Qt's own record already has the place it will
     // take.
     if (window_->testAttribute(Qt::WA_Mapped)) {
-        if (const std::optional<QPoint> place = DeviceClientPlace(window_)) {
+        if (const std::optional<QPoint> place = platform::CurrentWindowSystem().DeviceClientPlace(window_)) {
             return place;
         }
     }
     if (window_->screen() == nullptr) {
         return std::nullopt;
     }
-    return DevicePoint(window_->geometry().topLeft(), window_->screen()->geometry().topLeft(),
+    return platform::DevicePoint(window_->geometry().topLeft(), window_->screen()->geometry().topLeft(),
                        window_->devicePixelRatioF());
 }
 
@@ -180,7 +172,7 @@ void DesignSizeKeeper::TakeNextStep()
         return;
     case SizeStep::AskForDesignSize:
         ++unansweredAsks_;
-        RequestUnmaximisedSize(window_, designSize_, designPlace_);
+        platform::CurrentWindowSystem().RequestUnmaximisedSize(window_, designSize_, designPlace_);
         next_.start(AskIntervalMs);
         return;
     }

@@ -53,15 +53,6 @@ SizeDecision DecideSize(const SizeSituation& situation, QSize design);
 // outer frame, title bar and borders included, is centred on `area`.
 QPoint CentredClientPosition(const QRect& area, QSize clientSize, const QMargins& frame);
 
-// Device pixels of a size in the window's pixels at a device pixel ratio,
-// rounded as Qt rounds a window's size.
-QSize DeviceSize(QSize size, double ratio);
-
-// A place in the window's pixels on a screen whose top-left corner is at
-// `screenOrigin`, in device pixels: Qt keeps a screen's top-left corner in
-// device pixels and measures from there in the window's pixels.
-QPoint DevicePoint(QPoint place, QPoint screenOrigin, double ratio);
-
 // The scale a window of `design` client pixels opens at, given the
 // desktop's scale and, in device pixels, the frame the window manager puts
 // around it and the work area of its screen: the desktop's scale where the

@@ -1,7 +1,7 @@
 #include "widgets/frame_centring.h"
 
+#include "platform/window_system.h"
 #include "widgets/design_size.h"
-#include "widgets/window_frame.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -19,20 +19,21 @@ constexpr int LookForMs = 2000;
 // Moves the client area where the frame is centred, if it is not there.
 void Centre(QWidget* window, const QRect& deviceArea, const QMargins& frame)
 {
-    if (IsMaximised(window)) {
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    if (system.IsMaximised(window)) {
         return;
     }
-    const std::optional<QPoint> place = DeviceClientPlace(window);
-    const QPoint centred = CentredClientPosition(deviceArea, DeviceClientSize(window), frame);
+    const std::optional<QPoint> place = system.DeviceClientPlace(window);
+    const QPoint centred = CentredClientPosition(deviceArea, system.DeviceClientSize(window), frame);
     if (place && *place != centred) {
-        MoveClientTo(window, centred);
+        system.MoveClientTo(window, centred);
     }
 }
 } // namespace
 
 void CentreFrameOnceKnown(QWidget* window, const QRect& deviceArea)
 {
-    if (!DeviceClientPlace(window)) {
+    if (!platform::CurrentWindowSystem().DeviceClientPlace(window)) {
         return;
     }
     auto* look = new QTimer(window);
@@ -43,7 +44,7 @@ void CentreFrameOnceKnown(QWidget* window, const QRect& deviceArea)
     // none at first), so the frame is centred again at each new width.
     QObject::connect(look, &QTimer::timeout, window, [=]() mutable {
         if (window->testAttribute(Qt::WA_Mapped)) {
-            const std::optional<QMargins> frame = FrameExtents(window);
+            const std::optional<QMargins> frame = platform::CurrentWindowSystem().FrameExtents(window);
             if (frame && frame != centredFor) {
                 centredFor = frame;
                 Centre(window, deviceArea, *frame);

@@ -12,7 +12,8 @@ namespace widgets {
 // window managers say so only then (kwin, fluxbox), and Qt places a window
 // in its own pixels, which at a scale that is not whole may be a device
 // pixel off. Call right after the window is first shown; a no-op where the
-// window system is not X11.
+// window system keeps the window's place to itself
+// (platform::WindowSystem::DeviceClientPlace).
 void CentreFrameOnceKnown(QWidget* window, const QRect& deviceArea);
 
 } // namespace widgets

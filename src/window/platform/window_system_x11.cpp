@@ -1,28 +1,26 @@
-#include "widgets/window_frame.h"
+#include "platform/window_system.h"
 
-#include "widgets/design_size.h"
-
-#include <QGuiApplication>
-#include <QWidget>
-
-#ifdef PUNKT_HAVE_XCB
-#include "widgets/x11_calls.h"
+#include "platform/device_pixels.h"
+#include "platform/x11_calls.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
-#endif
 
-namespace widgets {
-
-#ifdef PUNKT_HAVE_XCB
-using namespace x11;
+// X11 through Qt's own connection to the X server: the Motif hints, the
+// window manager's state (_NET_WM_STATE), its frame (_NET_FRAME_EXTENTS)
+// and the client's place and size in device pixels. A window without a
+// native window yet falls back on what Qt alone knows.
+namespace platform {
 
 namespace {
+using namespace x11;
+
 // How long a window manager may take to say how wide its frame will be:
 // one that answers does so within a few milliseconds, and some that offer
 // to answer never do for a window that is not on the screen yet.
@@ -73,12 +71,25 @@ void DropStates(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t fi
     constexpr uint32_t FromApplication = 1;
     SendToWindowManager(connection, window, SizeStates::Of(connection).state, {Remove, first, second, FromApplication});
 }
-} // namespace
-#endif
 
-void RequestFixedBorderWithMaximize(QWidget* window)
+class X11 final : public WindowSystem {
+public:
+    void RequestFixedBorderWithMaximize(QWidget* window) const override;
+    void SetUnpaintedColour(QWidget* window, QRgb colour) const override;
+    std::optional<QMargins> AskFrameExtents(QWidget* window) const override;
+    std::optional<QMargins> FrameExtents(const QWidget* window) const override;
+    std::optional<QPoint> DeviceClientPlace(const QWidget* window) const override;
+    void MoveClientTo(QWidget* window, QPoint devicePlace) const override;
+    bool PointerButtonHeld() const override;
+    bool IsMaximised(const QWidget* window) const override;
+    QSize DeviceClientSize(const QWidget* window) const override;
+    void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace) const override;
+    // The program's scale is its own to choose under X11.
+    bool FitsScaleToWorkArea() const override { return true; }
+};
+
+void X11::RequestFixedBorderWithMaximize(QWidget* window) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
         return;
@@ -95,14 +106,10 @@ void RequestFixedBorderWithMaximize(QWidget* window)
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hintsAtom, hintsAtom, 32,
                         5, &hints);
     xcb_flush(connection);
-#else
-    (void)window;
-#endif
 }
 
-void SetUnpaintedColour(QWidget* window, QRgb colour)
+void X11::SetUnpaintedColour(QWidget* window, QRgb colour) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
         return;
@@ -110,15 +117,10 @@ void SetUnpaintedColour(QWidget* window, QRgb colour)
     const uint32_t pixel = colour & 0xFFFFFF;
     xcb_change_window_attributes(connection, xcb_window_t(window->winId()), XCB_CW_BACK_PIXEL, &pixel);
     xcb_flush(connection);
-#else
-    (void)window;
-    (void)colour;
-#endif
 }
 
-std::optional<QMargins> AskFrameExtents(QWidget* window)
+std::optional<QMargins> X11::AskFrameExtents(QWidget* window) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     if (connection == nullptr) {
         return std::nullopt;
@@ -146,29 +148,20 @@ std::optional<QMargins> AskFrameExtents(QWidget* window)
         QThread::msleep(2);
     }
     return std::nullopt;
-#else
-    (void)window;
-    return std::nullopt;
-#endif
 }
 
-std::optional<QMargins> FrameExtents(const QWidget* window)
+std::optional<QMargins> X11::FrameExtents(const QWidget* window) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
         return ReadFrameExtents(connection, id, FrameExtentsAtom(connection));
     }
-#else
-    (void)window;
-#endif
     return std::nullopt;
 }
 
-std::optional<QPoint> DeviceClientPlace(const QWidget* window)
+std::optional<QPoint> X11::DeviceClientPlace(const QWidget* window) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
@@ -178,15 +171,11 @@ std::optional<QPoint> DeviceClientPlace(const QWidget* window)
             return QPoint(place->dst_x, place->dst_y);
         }
     }
-#else
-    (void)window;
-#endif
     return std::nullopt;
 }
 
-void MoveClientTo(QWidget* window, QPoint devicePlace)
+void X11::MoveClientTo(QWidget* window, QPoint devicePlace) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
@@ -195,15 +184,10 @@ void MoveClientTo(QWidget* window, QPoint devicePlace)
         xcb_configure_window(connection, id, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
         xcb_flush(connection);
     }
-#else
-    (void)window;
-    (void)devicePlace;
-#endif
 }
 
-bool PointerButtonHeld()
+bool X11::PointerButtonHeld() const
 {
-#ifdef PUNKT_HAVE_XCB
     if (xcb_connection_t* connection = Connection()) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
         std::unique_ptr<xcb_query_pointer_reply_t, FreeReply> pointer(
@@ -213,26 +197,22 @@ bool PointerButtonHeld()
                                      | XCB_KEY_BUT_MASK_BUTTON_5;
         return pointer != nullptr && (pointer->mask & AnyButton) != 0;
     }
-#endif
-    return QGuiApplication::mouseButtons() != Qt::NoButton;
+    return WindowSystem::PointerButtonHeld();
 }
 
-bool IsMaximised(const QWidget* window)
+bool X11::IsMaximised(const QWidget* window) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
         const SetStates states = StatesOf(connection, id, SizeStates::Of(connection));
         return states.vertical && states.horizontal;
     }
-#endif
-    return window->isMaximized();
+    return WindowSystem::IsMaximised(window);
 }
 
-QSize DeviceClientSize(const QWidget* window)
+QSize X11::DeviceClientSize(const QWidget* window) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
@@ -242,13 +222,11 @@ QSize DeviceClientSize(const QWidget* window)
             return {geometry->width, geometry->height};
         }
     }
-#endif
-    return DeviceSize(window->size(), window->devicePixelRatioF());
+    return WindowSystem::DeviceClientSize(window);
 }
 
-void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace)
+void X11::RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> devicePlace) const
 {
-#ifdef PUNKT_HAVE_XCB
     xcb_connection_t* connection = Connection();
     const auto id = xcb_window_t(window->internalWinId());
     if (connection != nullptr && id != XCB_WINDOW_NONE) {
@@ -282,9 +260,15 @@ void RequestUnmaximisedSize(QWidget* window, QSize size, std::optional<QPoint> d
         xcb_flush(connection);
         return;
     }
-#endif
-    (void)devicePlace;
-    window->resize(size);
+    WindowSystem::RequestUnmaximisedSize(window, size, devicePlace);
 }
 
-} // namespace widgets
+} // namespace
+
+const WindowSystem& X11WindowSystem()
+{
+    static const X11 system;
+    return system;
+}
+
+} // namespace platform

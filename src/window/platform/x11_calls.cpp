@@ -1,12 +1,11 @@
-#include "widgets/x11_calls.h"
+#include "platform/x11_calls.h"
 
-#ifdef PUNKT_HAVE_XCB
 #include <QGuiApplication>
 
 #include <algorithm>
 #include <cstring>
 
-namespace widgets::x11 {
+namespace platform::x11 {
 
 xcb_connection_t* Connection()
 {
@@ -73,5 +72,4 @@ std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_windo
     return QMargins(int(widths[0]), int(widths[2]), int(widths[1]), int(widths[3]));
 }
 
-} // namespace widgets::x11
-#endif
+} // namespace platform::x11

@@ -1,8 +1,7 @@
 #pragma once
 
-// The X11 calls that the window's frame helpers share; there only where the
-// program is built with XCB (PUNKT_HAVE_XCB).
-#ifdef PUNKT_HAVE_XCB
+// The X11 calls that window_system_x11.cpp is made of; built only where
+// xcb is found, like every file of platform/ with x11 in its name.
 #include <QMargins>
 #include <xcb/xcb.h>
 
@@ -13,7 +12,7 @@
 #include <optional>
 #include <span>
 
-namespace widgets::x11 {
+namespace platform::x11 {
 
 // The Motif hints that X11 window managers read for decorations and the
 // functions they offer.
@@ -70,5 +69,4 @@ void SendToWindowManager(xcb_connection_t* connection, xcb_window_t window, xcb_
 // (_NET_FRAME_EXTENTS); empty where it has not.
 std::optional<QMargins> ReadFrameExtents(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t extents);
 
-} // namespace widgets::x11
-#endif
+} // namespace platform::x11

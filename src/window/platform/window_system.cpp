@@ -1,0 +1,25 @@
+#include "platform/window_system.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+// The one place that names the window systems: a new one adds its file and
+// a line here (the Windows build, say, "windows" under Q_OS_WIN).
+const WindowSystem& CurrentWindowSystem()
+{
+    // Asked on every call: a string compared is nothing beside the calls
+    // that follow, and the answer is right from the application's start.
+    const QString name = QGuiApplication::platformName();
+#ifdef PUNKT_HAVE_XCB
+    if (name == QLatin1String("xcb")) {
+        return X11WindowSystem();
+    }
+#endif
+    if (name.startsWith(QLatin1String("wayland"))) {
+        return WaylandWindowSystem();
+    }
+    return GenericWindowSystem();
+}
+
+} // namespace platform
