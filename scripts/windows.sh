@@ -12,8 +12,8 @@
 # built in a temporary folder beside that place and renamed into it only when
 # complete: a build that was interrupted is never taken for a finished one.
 
-# To cross-build the lesson and to make the installer and the zip.
-WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wixl msitools zip)
+# To cross-build the lesson and to make the installer (wixl) and read it (msitools).
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wixl msitools)
 # To run the Windows programs and the installer here.
 WINDOWS_RUN_PACKAGES=(wine wine64)
 
@@ -157,4 +157,22 @@ build_windows() {
     -DPUNKT_BUILD_TESTS="$tests" -DPUNKT_BUILD_BENCH=OFF $(cmake_launcher_args) >/dev/null
   cmake --build "$dir" -j "$(build_jobs)"
   cmake --build "$dir" --target windows_package
+}
+
+# The Windows part of ./test: the test programs built for Windows and run
+# under Wine, the package made, and the end-to-end test of the package,
+# which the Linux build in `linux_dir` drives and compares with its own
+# picture.
+run_windows_tests() {
+  local linux_dir="$1" dir=build/windows-test
+  ensure_packages "${WINDOWS_RUN_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" openbox
+  echo "== $dir (Windows, under Wine)"
+  build_windows "$dir" ON
+  ctest --test-dir "$dir" --output-on-failure -j "$(build_jobs)"
+  local msi
+  msi="$(ls "$PWD/$dir"/windows-package/punktspiegelung-*-x64.msi)"
+  # shellcheck disable=SC2046
+  cmake -S . -B "$linux_dir" -DPUNKT_WINDOWS_MSI="$msi" $(cmake_launcher_args) >/dev/null
+  cmake --build "$linux_dir" -j "$(build_jobs)" --target tst_e2e_windows
+  ctest --test-dir "$linux_dir" --output-on-failure -R '^tst_e2e_windows$'
 }
