@@ -81,6 +81,7 @@ private slots:
     void drawsTheLinuxPicture();
     void keepsItsSizeWhenTheFrameIsDragged();
     void maximisingAndRestoringResetTheLesson();
+    void followsTheDesktopsScale();
     void aNewerVersionReplacesTheOlder();
     void uninstallsWithoutTrace();
     void cleanup();
@@ -89,7 +90,9 @@ private slots:
 private:
     QByteArray inPrefix(const QStringList& command, bool* ok = nullptr, int timeoutMs = 120000) const;
     bool registryHas(const QString& key) const;
-    bool startInstalledLesson();
+    bool startInstalledLesson(const QMargins& frame = WindowsFrame);
+    void setDesktopDpi(int dpi);
+    void setDecoratedByWindowManager(bool decorated);
     void clickFigure(LessonWindow& window);
     QImage linuxShot(bool withFigure);
 
@@ -127,13 +130,7 @@ void TestE2EWindows::initTestCase()
     bool made = false;
     session_.run(QStringLiteral(PUNKT_WINE_PREFIX_SCRIPT), {QStringLiteral("create"), Prefix}, &made, 180000);
     QVERIFY2(made, "the Wine prefix could not be made");
-    bool set = false;
-    inPrefix({QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("add"),
-              QStringLiteral("HKCU\\Software\\Wine\\X11 Driver"), QStringLiteral("/v"), QStringLiteral("Decorated"),
-              QStringLiteral("/t"), QStringLiteral("REG_SZ"), QStringLiteral("/d"), QStringLiteral("N"),
-              QStringLiteral("/f")},
-             &set);
-    QVERIFY(set);
+    setDecoratedByWindowManager(false);
     productCode_ = ProductCode(QStringLiteral(PUNKT_WINDOWS_MSI));
     QVERIFY2(!productCode_.isEmpty(), PUNKT_WINDOWS_MSI);
 }
@@ -161,10 +158,10 @@ void TestE2EWindows::clickFigure(LessonWindow& window)
     QTest::qWait(500);
 }
 
-bool TestE2EWindows::startInstalledLesson()
+bool TestE2EWindows::startInstalledLesson(const QMargins& frame)
 {
     window_ = std::make_unique<LessonWindow>(session_);
-    window_->setOwnFrame(WindowsFrame);
+    window_->setOwnFrame(frame);
     QString error;
     const bool started = window_->start(QStringLiteral(PUNKT_WINE_IN_PREFIX), &error, {},
                                         {Prefix, QStringLiteral("wine"), InstalledProgram});
@@ -272,6 +269,54 @@ void TestE2EWindows::maximisingAndRestoringResetTheLesson()
     QCOMPARE(window_->clientSize(), DesignSize);
     // The figure is gone, S and T back where they start.
     QCOMPARE(window_->shot(), linuxStart_);
+}
+
+// Whether the window manager draws the frame, or Windows' own code as on
+// Windows (the default here).
+void TestE2EWindows::setDecoratedByWindowManager(bool decorated)
+{
+    bool set = false;
+    inPrefix({QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("add"),
+              QStringLiteral("HKCU\\Software\\Wine\\X11 Driver"), QStringLiteral("/v"), QStringLiteral("Decorated"),
+              QStringLiteral("/t"), QStringLiteral("REG_SZ"), QStringLiteral("/d"),
+              decorated ? QStringLiteral("Y") : QStringLiteral("N"), QStringLiteral("/f")},
+             &set);
+    QVERIFY(set);
+}
+
+// Windows' scale setting as the registry holds it; programs started after
+// Wine's server has read it anew follow it.
+void TestE2EWindows::setDesktopDpi(int dpi)
+{
+    inPrefix({QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("add"),
+              QStringLiteral("HKCU\\Control Panel\\Desktop"), QStringLiteral("/v"), QStringLiteral("LogPixels"),
+              QStringLiteral("/t"), QStringLiteral("REG_DWORD"), QStringLiteral("/d"), QString::number(dpi),
+              QStringLiteral("/f")});
+    inPrefix({QStringLiteral("wineserver"), QStringLiteral("-k")});
+}
+
+void TestE2EWindows::followsTheDesktopsScale()
+{
+    window_.reset();
+    // With the window manager's frame for once: Wine's own frame at another
+    // scale is not of a fixed width, while the window manager's X window
+    // holds exactly the client area. (Its frame is then not the one the
+    // program centres, so the place is not checked here.)
+    setDecoratedByWindowManager(true);
+    setDesktopDpi(120);
+    const bool started = startInstalledLesson(QMargins());
+    const QSize client = started ? window_->clientSize() : QSize();
+    const QImage picture = started ? window_->shot() : QImage();
+    window_.reset();
+    setDesktopDpi(96);
+    setDecoratedByWindowManager(false);
+    QVERIFY(started);
+    // 125 % of the design size, laid out as at 100 %: the drawing area's
+    // 826 pixels and the column's 175 become 1033 and 218.
+    QCOMPARE(client, QSize(1251, 876));
+    const QColor panelGrey(240, 240, 240);
+    QVERIFY(!e2e::SameColour(picture.pixel(1251 - 218 - 3, 800), panelGrey));
+    QVERIFY(e2e::SameColour(picture.pixel(1251 - 218 + 3, 800), panelGrey));
 }
 
 void TestE2EWindows::aNewerVersionReplacesTheOlder()
