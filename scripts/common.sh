@@ -90,3 +90,27 @@ start_xvfb() {
     sleep 0.1
   done
 }
+
+# Runs a command (the test suite) as on a machine as new as a user's, also
+# when started from inside a desktop session: none of the session's display,
+# bus, desktop or toolkit settings (QT_SCALE_FACTOR, QT_QPA_PLATFORMTHEME,
+# GDK_SCALE ...), one locale, and a home and runtime folder of its own that
+# start empty and are removed afterwards, so that nothing a window manager or
+# service wrote on an earlier run, or into the person's own home, reaches a test.
+run_as_on_a_new_machine() {
+  local home status=0 name
+  home=$(mktemp -d "${TMPDIR:-/tmp}/punkt-test-home.XXXXXX")
+  mkdir -m 700 "$home/runtime"
+  local -a drop=()
+  for name in $(compgen -e); do
+    case "$name" in
+      QT_* | QML_* | GDK_* | GTK_* | XDG_* | DBUS_* | KDE_* | GNOME_* | WINE* | LC_* | \
+        DISPLAY | WAYLAND_DISPLAY | XAUTHORITY | LANGUAGE | DESKTOP_SESSION | SESSION_MANAGER | \
+        AT_SPI_BUS_ADDRESS | NO_AT_BRIDGE | FONTCONFIG_FILE | FONTCONFIG_PATH)
+        drop+=(-u "$name") ;;
+    esac
+  done
+  env "${drop[@]}" HOME="$home" XDG_RUNTIME_DIR="$home/runtime" LANG=C.UTF-8 "$@" || status=$?
+  rm -rf "$home"
+  return "$status"
+}

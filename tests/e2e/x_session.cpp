@@ -1,9 +1,11 @@
 #include "x_session.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QThread>
 
@@ -40,7 +42,11 @@ QList<WindowManager> WindowManagers()
     return {
         Openbox(),
         // Without compositing, which on a virtual display only costs time.
-        {QStringLiteral("kwin_x11"), QStringLiteral("kwin_x11"), {QStringLiteral("--replace")}, false,
+        // kwin takes its keyboard shortcuts through KDE's global-shortcut
+        // service, which the session bus starts on demand: without a bus of
+        // its own kwin would need one autolaunched on the display (dbus-x11)
+        // or would take over the shortcuts of the desktop the tests run on.
+        {QStringLiteral("kwin_x11"), QStringLiteral("kwin_x11"), {QStringLiteral("--replace")}, true,
          {QStringLiteral("KWIN_COMPOSE=N")}},
         {QStringLiteral("mutter"), QStringLiteral("mutter"),
          {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")}, true, {}},
@@ -65,6 +71,9 @@ XSession::~XSession()
 
 bool XSession::start(QString* error, QSize screen, const WindowManager& windowManager)
 {
+    if (!makeHome(error)) {
+        return false;
+    }
     for (const char* tool : {"Xvfb", "xdotool", "import", "xdpyinfo", "xwininfo", "xprop"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             *error = QStringLiteral("%1 is not installed (./test installs it)").arg(QString::fromLatin1(tool));
@@ -130,6 +139,26 @@ bool XSession::startWindowManager(const WindowManager& windowManager, QString* e
     return false;
 }
 
+// A home of the session's own, as a new user's: what a window manager or a
+// service writes there (kwin's shortcuts, mutter's state, caches) starts
+// empty with every session and never comes from an earlier run or from the
+// person who runs the tests.
+bool XSession::makeHome(QString* error)
+{
+    home_ = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/punkt-e2e-home-XXXXXX"));
+    const QDir home(home_->path());
+    for (const char* folder : {".config", ".local/share", ".local/state", ".cache", "runtime"}) {
+        if (!home_->isValid() || !home.mkpath(QString::fromLatin1(folder))) {
+            *error = QStringLiteral("no home folder for the session in %1").arg(QDir::tempPath());
+            return false;
+        }
+    }
+    // The runtime folder must be the user's alone, or D-Bus and Qt refuse it.
+    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return true;
+}
+
 // A bus of the session's own rather than dbus-run-session's, which leaves
 // its bus behind when it is ended by a signal.
 QString XSession::startSessionBus(QString* error)
@@ -157,6 +186,7 @@ void XSession::stop()
     Stop(windowManager_);
     Stop(bus_);
     Stop(server_);
+    home_.reset();
 }
 
 QProcessEnvironment XSession::environment() const
@@ -165,6 +195,15 @@ QProcessEnvironment XSession::environment() const
     environment.insert(QStringLiteral("DISPLAY"), display_);
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    if (home_ != nullptr) {
+        const QString home = home_->path();
+        environment.insert(QStringLiteral("HOME"), home);
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+        environment.insert(QStringLiteral("XDG_STATE_HOME"), home + QStringLiteral("/.local/state"));
+        environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
+    }
     return environment;
 }
 

@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -65,9 +66,11 @@ private:
     bool waitForDisplay(int timeoutMs) const;
     bool startWindowManager(const WindowManager& windowManager, QString* error);
     QString startSessionBus(QString* error);
+    bool makeHome(QString* error);
 
     QString display_;
     QString windowManagerName_;
+    std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> bus_;
     std::unique_ptr<QProcess> windowManager_;
