@@ -168,11 +168,11 @@ run_windows_tests() {
   ensure_packages "${WINDOWS_RUN_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}" openbox
   echo "== $dir (Windows, under Wine)"
   build_windows "$dir" ON
-  ctest --test-dir "$dir" --output-on-failure -j "$(build_jobs)"
+  run_as_on_a_new_machine ctest --test-dir "$dir" --output-on-failure -j "$(build_jobs)"
   local msi
   msi="$(ls "$PWD/$dir"/windows-package/punktspiegelung-*-x64.msi)"
   # shellcheck disable=SC2046
   cmake -S . -B "$linux_dir" -DPUNKT_WINDOWS_MSI="$msi" $(cmake_launcher_args) >/dev/null
   cmake --build "$linux_dir" -j "$(build_jobs)" --target tst_e2e_windows
-  ctest --test-dir "$linux_dir" --output-on-failure -R '^tst_e2e_windows$'
+  run_as_on_a_new_machine ctest --test-dir "$linux_dir" --output-on-failure -R "^tst_e2e_windows\$"
 }

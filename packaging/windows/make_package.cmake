@@ -11,8 +11,14 @@
 # the folder of MSI and ZIP), MSI, ZIP.
 cmake_minimum_required(VERSION 3.25)
 
+# The stage afresh, and no package of an earlier version left beside.
 file(REMOVE_RECURSE ${STAGE})
 file(MAKE_DIRECTORY ${STAGE}/platforms)
+get_filename_component(package_dir ${MSI} DIRECTORY)
+file(GLOB earlier ${package_dir}/*.msi ${package_dir}/*.zip)
+if(earlier)
+  file(REMOVE ${earlier})
+endif()
 
 # The DLLs a file imports, by the names it gives them.
 function(imported_dlls file result)
