@@ -13,7 +13,7 @@
 # complete: a build that was interrupted is never taken for a finished one.
 
 # To cross-build the lesson and to make the installer (wixl) and read it (msitools).
-WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils wixl msitools)
+WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils debian-archive-keyring wixl msitools)
 # To run the Windows programs and the installer here.
 WINDOWS_RUN_PACKAGES=(wine wine64)
 
@@ -54,13 +54,30 @@ windows_qt_prefix() {
   echo "$(windows_cache_dir)/qt-$WINDOWS_QT_VERSION-mingw64-$(windows_qt_key)"
 }
 
+# The Debian mirror the machine's apt uses (a school's own, say), where it
+# names one; PUNKT_DEBIAN_MIRROR chooses another.
+debian_mirror() {
+  local found=""
+  if [ -n "${PUNKT_DEBIAN_MIRROR:-}" ]; then
+    found="$PUNKT_DEBIAN_MIRROR"
+  elif [ -f /etc/apt/sources.list.d/debian.sources ]; then
+    found="$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources)"
+  fi
+  if [ -z "$found" ] && [ -f /etc/apt/sources.list ]; then
+    found="$(awk '$1 == "deb" && $0 !~ /security/ {for (i = 2; i <= NF; i++) if ($i ~ /^https?:/) {print $i; exit}}' \
+      /etc/apt/sources.list)"
+  fi
+  echo "${found:-http://deb.debian.org/debian}"
+}
+
 # Downloads the source package with a private apt configuration that has a
 # deb-src entry, leaving the machine's own apt lists alone; apt checks the
 # files against the signed index. Moves the orig tarball into the folder
 # given and writes its path.
 fetch_qt_source() {
   local into="$1" version="$2"
-  local mirror="${PUNKT_DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+  local mirror
+  mirror="$(debian_mirror)"
   # apt downloads as its own unprivileged user, who must reach the folder:
   # one in the temporary folder, not under a home that only its owner enters.
   local apt_dir
