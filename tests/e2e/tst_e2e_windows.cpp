@@ -331,8 +331,10 @@ void TestE2EWindows::aNewerVersionReplacesTheOlder()
     static const QRegularExpression version(QStringLiteral("Version=\"(\\d+)\\.(\\d+)\\.(\\d+)\""));
     const QRegularExpressionMatch match = version.match(text);
     QVERIFY(match.hasMatch());
-    text.replace(match.capturedStart(), match.capturedLength(),
-                 QStringLiteral("Version=\"%1.%2.%3\"").arg(match.captured(1), match.captured(2)).arg(match.captured(3).toInt() + 1));
+    const QString next = QStringLiteral("Version=\"%1.%2.%3\"")
+                             .arg(match.captured(1), match.captured(2))
+                             .arg(match.captured(3).toInt() + 1);
+    text.replace(match.capturedStart(), match.capturedLength(), next);
     QFile newer(work_.filePath(QStringLiteral("newer.wxs")));
     QVERIFY(newer.open(QIODevice::WriteOnly) && newer.write(text.toUtf8()) > 0);
     newer.close();

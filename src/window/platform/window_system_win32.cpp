@@ -67,7 +67,8 @@ void Win32::RequestFixedBorderWithMaximize(QWidget* window) const
 {
     const auto hwnd = reinterpret_cast<HWND>(window->winId());
     const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
-    const LONG_PTR fixed = (style & ~LONG_PTR(WS_THICKFRAME | WS_MINIMIZEBOX)) | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX;
+    const LONG_PTR fixed =
+        (style & ~LONG_PTR(WS_THICKFRAME | WS_MINIMIZEBOX)) | WS_CAPTION | WS_SYSMENU | WS_MAXIMIZEBOX;
     if (fixed == style || IsZoomed(hwnd)) {
         return;
     }
