@@ -1,17 +1,29 @@
 # Shared by ./run, ./test and the benchmark command: Debian packages and a
 # virtual display. Source it; it defines functions only.
 
-# The packages needed to build and start the program.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra)
+# The packages needed to build and start the program. Qt's private headers
+# serve the window's native interface under Wayland and teach Qt's AT-SPI
+# bridge the toggle button (src/window/platform/atspi_roles.cpp); libwayland's
+# headers let the window hear a Wayland compositor, AT-SPI's its constants.
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+  qt6-base-private-dev libwayland-dev libatspi2.0-dev)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
 # The window managers the end-to-end tests run the window under: openbox,
 # KDE's kwin_x11 with its Breeze frame, GNOME's mutter and Xfce's xfwm4 (the
 # last two on a D-Bus session bus of their own).
 WINDOW_MANAGER_PACKAGES=(openbox kwin-x11 kwin-style-breeze mutter xfwm4 dbus-daemon)
+# GNOME's and KDE's Wayland sessions, their compositors nested on the virtual
+# display (mutter's is the package above), with Xwayland for X11 clients and
+# Qt's Wayland plugin for native ones; dbus-send asks kwin where a native
+# window is.
+WAYLAND_SESSION_PACKAGES=(kwin-wayland xwayland qt6-wayland dbus-bin)
 # A D-Bus session with the accessibility bus and a reader of it (pyatspi, run
 # with the system's /usr/bin/python3), as when a screen reader runs.
 ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
+# The real screen reader, Orca, speaking through speech-dispatcher with
+# espeak-ng (tests/e2e/tst_e2e_orca.cpp).
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
 
 missing_packages() {
   local package

@@ -12,6 +12,7 @@ namespace e2e {
 
 namespace {
 const QColor PanelGrey(240, 240, 240);
+const QString Caption = QStringLiteral("Affine Bewegung");
 
 // The first four numbers of a CARDINAL property as xprop prints it
 // ("NAME(CARDINAL) = 1, 2, 3, 4"); no match where it has none.
@@ -47,16 +48,18 @@ bool LessonWindow::start(const QString& program, QString* error, const QProcessE
         return false;
     }
     QDeadlineTimer deadline(30000);
-    while (windowId_.isEmpty() && !deadline.hasExpired()) {
+    while (windowId_.isEmpty() && !native_ && !deadline.hasExpired()) {
         const QByteArray found = session_.run(QStringLiteral("xdotool"),
                                               {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                                                QStringLiteral("--name"), QStringLiteral("^Affine Bewegung")});
         windowId_ = QString::fromLatin1(found).split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0);
-        if (windowId_.isEmpty()) {
+        // A native Wayland window is known to the compositor alone.
+        native_ = windowId_.isEmpty() && session_.nativeClientArea(Caption).has_value();
+        if (windowId_.isEmpty() && !native_) {
             QThread::msleep(100);
         }
     }
-    if (windowId_.isEmpty()) {
+    if (windowId_.isEmpty() && !native_) {
         *error = QStringLiteral("no window appeared");
         return false;
     }
@@ -111,6 +114,7 @@ void LessonWindow::stop()
     }
     process_.reset();
     windowId_.clear();
+    native_ = false;
 }
 
 bool LessonWindow::running() const
@@ -134,6 +138,15 @@ QSize LessonWindow::clientSize() const
 // frame, where xdotool's geometry is off by the frame.
 void LessonWindow::locate()
 {
+    if (native_) {
+        QRect frame;
+        const QRect client = session_.nativeClientArea(Caption, &frame).value_or(QRect(origin_, size_));
+        origin_ = client.topLeft();
+        size_ = client.size();
+        nativeFrame_ = frame.isValid() ? client.topLeft() - frame.topLeft() : QPoint();
+        nativeFrameEnd_ = frame.isValid() ? frame.bottomRight() - client.bottomRight() : QPoint();
+        return;
+    }
     const QString info = QString::fromLatin1(
         session_.run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), windowId_}));
     auto value = [&info](const char* label) {
@@ -153,6 +166,9 @@ QByteArray LessonWindow::property(const char* name) const
 // _NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom
 QMargins LessonWindow::frameExtents() const
 {
+    if (native_) {
+        return QMargins(nativeFrame_.x(), nativeFrame_.y(), nativeFrameEnd_.x(), nativeFrameEnd_.y());
+    }
     const QRegularExpressionMatch match = FourCardinals(property("_NET_FRAME_EXTENTS"));
     if (!match.hasMatch()) {
         return {};
@@ -173,9 +189,11 @@ QRect LessonWindow::workArea() const
                  match.captured(4).toInt());
 }
 
+// Input goes in where a person's does: on the screen's display, also into
+// a nested compositor.
 void LessonWindow::xdotool(const QStringList& arguments)
 {
-    session_.run(QStringLiteral("xdotool"), arguments);
+    session_.runOnScreen(QStringLiteral("xdotool"), arguments);
 }
 
 void LessonWindow::moveTo(QPoint at)
@@ -222,6 +240,13 @@ void LessonWindow::drag(QPoint from, QPoint to, int button)
 void LessonWindow::key(const QString& keys)
 {
     xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys});
+}
+
+void LessonWindow::keys(const QStringList& keys, int delayMs)
+{
+    xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                        QString::number(delayMs)}
+            + keys);
 }
 
 void LessonWindow::type(const QString& text, int delayMs)

@@ -38,7 +38,9 @@ public:
     bool running() const;
 
     QString caption() const;
+    // The X window; empty for a native Wayland window.
     QString windowId() const { return windowId_; }
+    bool native() const { return native_; }
     QSize clientSize() const;
     // The client area's top-left corner on the screen.
     QPoint clientOrigin() const { return origin_; }
@@ -46,7 +48,8 @@ public:
     void locate();
     // A property of the window as xprop prints it.
     QByteArray property(const char* name) const;
-    // The widths of the window manager's frame (screen pixels).
+    // The widths of the window manager's frame (screen pixels), as the
+    // window manager or the nested compositor has them.
     QMargins frameExtents() const;
     // The screen's work area as the window manager has it, or the whole
     // screen where it says nothing.
@@ -64,6 +67,9 @@ public:
     // Press, move in small steps as a hand would, release.
     void drag(QPoint from, QPoint to, int button = 1);
     void key(const QString& keys);
+    // Several keys one after the other, `delayMs` apart, as a quick hand
+    // or a held key types them.
+    void keys(const QStringList& keys, int delayMs);
     // Types with `delayMs` between the keys.
     void type(const QString& text, int delayMs = 40);
 
@@ -74,7 +80,10 @@ public:
     void saveFailureShot(const QString& directory) const;
     const QImage& lastShot() const { return last_; }
     // Takes pictures until `condition` holds for one, or the time is up.
-    bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 5000);
+    // The time is generous: it costs nothing where the condition comes true,
+    // and the sanitizer build among other tests on a busy machine has been
+    // seen to take more than five seconds to show a step.
+    bool waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs = 20000);
 
 private:
     void waitUntilStill();
@@ -84,6 +93,9 @@ private:
     XSession& session_;
     std::unique_ptr<QProcess> process_;
     QString windowId_;
+    bool native_ = false;
+    QPoint nativeFrame_;    // the frame's width left and above a native window
+    QPoint nativeFrameEnd_; // and right and below
     QPoint origin_;
     QSize size_;
     QMargins ownFrame_;

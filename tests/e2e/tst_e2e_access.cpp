@@ -18,9 +18,9 @@ using e2e::RoleOf;
 namespace {
 // The controls a learner sees, as Tab visits them from the start.
 const QList<QPair<QString, QString>> TabStops = {
-    {"check box", "Achsen"},
-    {"check box", "Feines Gitter"},
-    {"check box", "Gitter"},
+    {"toggle button", "Achsen"},
+    {"toggle button", "Feines Gitter"},
+    {"toggle button", "Gitter"},
     {"check box", "Tabelle anzeigen"},
     {"spin button", "Verzögerung"},
     {"spin button", "Schrittweite"},

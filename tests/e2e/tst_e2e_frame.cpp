@@ -6,99 +6,16 @@
 // reports; a failing scenario leaves its screenshot in the build folder's
 // e2e-failures directory. A window manager that cannot start here skips its
 // rows with the reason.
-#include "frame_figure.h"
-#include "lesson_suite.h"
-
-#include <QMargins>
-#include <QTest>
-
-#include <algorithm>
-#include <memory>
-
-using e2e::LessonWindow;
-
-namespace {
-using namespace e2e::frame;
-
-const QSize Design(1001, 701);
-const QPoint SimulationButton(912, 123);
-
-// Ways to give the window another size that are no maximising.
-enum class SizeChange { FrameCorner, AltRightDrag, ResizeRequest, VerticalMaximise };
-
-// Ways to ask a window manager to tile the window.
-enum class Tiling { LeftHalfKey, TopHalfKey, QuarterKeys, TitleBarToLeftEdge, TitleBarToTopEdge };
-
-// What the window manager does with a tiling request.
-enum class TiledAs {
-    Refused,   // the window keeps its design size
-    KeptSize,  // a size of the window manager's, which it keeps
-    Maximised, // maximised in both directions
-};
-
-const QStringList AllWindowManagers = {QStringLiteral("openbox"), QStringLiteral("kwin_x11"), QStringLiteral("mutter"),
-                                       QStringLiteral("xfwm4")};
-} // namespace
-
-Q_DECLARE_METATYPE(SizeChange)
-Q_DECLARE_METATYPE(Tiling)
-Q_DECLARE_METATYPE(TiledAs)
-
-// Starts the lesson under the row's window manager; one that cannot start
-// here skips the row and says why.
-#define START_UNDER(windowManager)                                                                                    \
-    do {                                                                                                               \
-        QString why;                                                                                                   \
-        if (!useWindowManager(windowManager, &why)) {                                                                  \
-            QSKIP(qPrintable(why));                                                                                    \
-        }                                                                                                              \
-        QVERIFY(startLesson());                                                                                        \
-    } while (false)
-
-class TestWindowFrame : public e2e::LessonSuite {
-    Q_OBJECT
-
-private slots:
-    void opensWithTheOuterFrameCentred_data();
-    void opensWithTheOuterFrameCentred();
-    void asksForAFixedBorderWithoutMinimise();
-    void otherSizesComeBackWhereTheWindowStood_data();
-    void otherSizesComeBackWhereTheWindowStood();
-    void tiledSizesAreLaidOutLikeMaximised_data();
-    void tiledSizesAreLaidOutLikeMaximised();
-    void maximisingAndRestoringResetTheLesson_data();
-    void maximisingAndRestoringResetTheLesson();
-    void minimisingLosesNothing_data();
-    void minimisingLosesNothing();
-
-private:
-    void placeThreePoints();
-    QByteArray property(const char* name) const { return window_->property(name); }
-    void wmctrlState(const char* change) const;
-    bool clientBecomes(QSize size, int timeoutMs = 5000);
-    // The bottom-right corner of the frame's resize handle, in client pixels:
-    // the middle of the border where the frame has one there, else 3 pixels
-    // out, where window managers without one take the pointer for resizing.
-    QPoint frameCorner() const;
-    // Drags the frame's corner 150 pixels out in ten steps, as a hand
-    // would, and tells whether the window had another size before the
-    // button was released.
-    bool dragFrameCorner();
-    // Drags the title bar, 300 pixels in from its left end, to `to` (client
-    // pixels).
-    void dragTitleBar(QPoint to);
-    void keys(const QString& keys) const;
-    void tile(Tiling tiling);
-    // Whether the client area leaves the design size within the time.
-    bool sizeChangesWithin(int timeoutMs);
-    bool viewable() const;
-};
+#include "frame_suite.h"
 
 void TestWindowFrame::placeThreePoints()
 {
     for (const QPoint at : PointsPlaced) {
         window_->click(LessonWindow::paintBoxPoint(at.x(), at.y()));
     }
+    // A nested compositor draws the pointer into the screen's picture; it
+    // rests on the column of controls, clear of the figure and its edges.
+    window_->moveTo(QPoint(Design.width() - 60, Design.height() - 60));
     QVERIFY(window_->waitFor(FigureDrawn));
 }
 
@@ -149,7 +66,7 @@ void TestWindowFrame::dragTitleBar(QPoint to)
 void TestWindowFrame::keys(const QString& keys) const
 {
     for (const QString& key : keys.split(QLatin1Char(' '))) {
-        session_.run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+        session_.runOnScreen(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
         QTest::qWait(300);
     }
 }
@@ -440,4 +357,3 @@ void TestWindowFrame::minimisingLosesNothing()
 }
 
 QTEST_GUILESS_MAIN(TestWindowFrame)
-#include "tst_e2e_frame.moc"

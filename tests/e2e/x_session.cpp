@@ -54,9 +54,18 @@ QList<WindowManager> WindowManagers()
     };
 }
 
+QList<WindowManager> WaylandSessions()
+{
+    return {
+        {QStringLiteral("mutter --wayland"), QStringLiteral("mutter"), {}, true, {}, QStringLiteral("mutter")},
+        {QStringLiteral("kwin_wayland"), QStringLiteral("kwin_wayland"), {}, true, {},
+         QStringLiteral("kwin_wayland")},
+    };
+}
+
 WindowManager WindowManagerNamed(const QString& name)
 {
-    for (const WindowManager& windowManager : WindowManagers()) {
+    for (const WindowManager& windowManager : WindowManagers() + WaylandSessions()) {
         if (windowManager.name == name) {
             return windowManager;
         }
@@ -98,7 +107,32 @@ bool XSession::start(QString* error, QSize screen, const WindowManager& windowMa
         *error = QStringLiteral("Xvfb did not come up on %1").arg(display_);
         return false;
     }
+    screenDisplay_ = display_;
+    if (!windowManager.nestedCompositor.isEmpty()) {
+        return startCompositor(windowManager, screen, error);
+    }
     return startWindowManager(windowManager, error);
+}
+
+bool XSession::startCompositor(const WindowManager& windowManager, QSize size, QString* error)
+{
+    const QString address = startSessionBus(error);
+    if (address.isEmpty()) {
+        return false;
+    }
+    compositor_ = std::make_unique<NestedCompositor>(windowManager.nestedCompositor);
+    if (!compositor_->start(screenDisplay_, size, environmentOn(screenDisplay_), address, error)) {
+        compositor_.reset();
+        return false;
+    }
+    display_ = compositor_->xwaylandDisplay();
+    // mutter starts Xwayland on the first client's call.
+    if (!waitForDisplay(20000)) {
+        *error = QStringLiteral("%1 started no Xwayland on %2").arg(windowManager.name, display_);
+        return false;
+    }
+    windowManagerName_ = windowManager.name;
+    return true;
 }
 
 bool XSession::startWindowManager(const WindowManager& windowManager, QString* error)
@@ -183,6 +217,8 @@ QString XSession::startSessionBus(QString* error)
 
 void XSession::stop()
 {
+    compositor_.reset();
+    display_ = screenDisplay_;
     Stop(windowManager_);
     Stop(bus_);
     Stop(server_);
@@ -191,10 +227,21 @@ void XSession::stop()
 
 QProcessEnvironment XSession::environment() const
 {
+    QProcessEnvironment environment = environmentOn(display_);
+    if (compositor_ != nullptr) {
+        environment.insert(compositor_->clientEnvironment());
+    }
+    return environment;
+}
+
+QProcessEnvironment XSession::environmentOn(const QString& display) const
+{
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_);
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("DISPLAY"), display);
+    for (const char* name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XAUTHORITY", "XDG_SESSION_TYPE",
+                             "XDG_CURRENT_DESKTOP"}) {
+        environment.remove(QString::fromLatin1(name));
+    }
     if (home_ != nullptr) {
         const QString home = home_->path();
         environment.insert(QStringLiteral("HOME"), home);
@@ -205,6 +252,37 @@ QProcessEnvironment XSession::environment() const
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/runtime"));
     }
     return environment;
+}
+
+QByteArray XSession::runOnScreen(const QString& program, const QStringList& arguments, bool* ok) const
+{
+    QProcess process;
+    process.setProcessEnvironment(environmentOn(screenDisplay_));
+    process.start(program, arguments);
+    const bool finished = process.waitForFinished(10000);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(1000);
+    }
+    if (ok != nullptr) {
+        *ok = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+    return process.readAllStandardOutput();
+}
+
+std::optional<QRect> XSession::nativeClientArea(const QString& caption, QRect* frame) const
+{
+    if (compositor_ == nullptr) {
+        return std::nullopt;
+    }
+    const std::optional<NestedCompositor::Placement> placement = compositor_->nativeWindow(caption);
+    if (!placement) {
+        return std::nullopt;
+    }
+    if (frame != nullptr) {
+        *frame = placement->frame;
+    }
+    return placement->client;
 }
 
 QByteArray XSession::run(const QString& program, const QStringList& arguments, bool* ok, int timeoutMs) const
@@ -225,8 +303,8 @@ QByteArray XSession::run(const QString& program, const QStringList& arguments, b
 
 QImage XSession::screenshot() const
 {
-    const QByteArray png = run(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                           QStringLiteral("png:-")});
+    const QByteArray png = runOnScreen(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                                   QStringLiteral("png:-")});
     return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
 }
 

@@ -181,7 +181,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 echo "Depends: $depends"
 # Each dependency by package name, without version or alternatives.
 tr ',|' '\n\n' <<<"$depends" | sed 's/(.*//; s/^ *//; s/ *$//' | sed '/^$/d' | sort -u >"$work/depends"
-for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 qt6-qpa-plugins; do
+# qt6-wayland: KDE's Wayland session runs the lesson as a native client.
+for needed in libqt6core6 libqt6gui6 libqt6widgets6 libc6 libstdc++6 qt6-qpa-plugins qt6-wayland; do
   grep -qx "$needed" "$work/depends" || fail "the package does not depend on $needed"
 done
 if grep -E -- '-dev$|^(cmake|g\+\+|gcc|make|pkg-config)$' "$work/depends"; then

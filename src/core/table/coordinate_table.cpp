@@ -55,13 +55,16 @@ ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed,
 
 QString PointWithCoordinates(const QString& label, geometry::StoredPoint point, int32_t origin)
 {
-    return QStringLiteral("%1 (%2 | %3)").arg(label, StoredXText(point.x, origin), StoredYText(point.y, origin));
+    return label + QLatin1Char(' ') + Coordinates(point, origin);
 }
 
-namespace {
-// The point whose row of the cell's group it is: S, T and A to H in the
-// first two groups, A' to E' in the third.
-QString PointOfRow(int col, int row)
+QString Coordinates(geometry::StoredPoint point, int32_t origin)
+{
+    return QStringLiteral("(%1 | %2)").arg(StoredXText(point.x, origin), StoredYText(point.y, origin));
+}
+
+// S, T and A to H in the first two groups, A' to E' in the third.
+QString PointOfCell(int col, int row)
 {
     const int labelCol = col - col % GroupWidth;
     for (int i = 1; i <= ImageCount; ++i) {
@@ -78,11 +81,10 @@ QString PointOfRow(int col, int row)
     }
     return QString();
 }
-} // namespace
 
 QString CellTitle(const QString& heading, int col, int row)
 {
-    const QString point = PointOfRow(col, row);
+    const QString point = PointOfCell(col, row);
     if (point.isEmpty()) {
         return heading;
     }

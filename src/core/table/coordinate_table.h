@@ -56,11 +56,17 @@ ReadBack ReadPositions(const std::array<TypedCoordinates, PositionCount>& typed,
 // A point's name with its world coordinates as the table writes them, for
 // screen readers: "A (2 | 3)", "A' (-2 | -3)". Stored pixels, origin as above.
 QString PointWithCoordinates(const QString& label, geometry::StoredPoint point, int32_t origin);
+// The coordinates alone: "(2 | 3)".
+QString Coordinates(geometry::StoredPoint point, int32_t origin);
 
 // What a cell holds, for the name of its editor: "x von A" for a coordinate,
 // "Punkt A" for a label cell, with the column's heading as given (row 1 and
 // below; the heading row has no point).
 QString CellTitle(const QString& heading, int col, int row);
+
+// The point whose row of its group a cell is in: "A", "A'", S for the cells
+// of S's row in the first group; empty in the heading row.
+QString PointOfCell(int col, int row);
 
 // Rows of cell texts as one text: cells separated by tabs, each row ended by
 // a line break, as spreadsheets and word processors paste a table.

@@ -11,6 +11,7 @@
 #include "table/coordinate_table.h"
 #include "table/table_shape.h"
 #include "widgets/accessible_factory.h"
+#include "widgets/announcer.h"
 #include "widgets/paint_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
@@ -49,12 +50,47 @@ void LessonWindow::describeForScreenReaders()
     coordinateTable->setCellTitle([grid = coordinateTable](int col, int row) {
         return table::CellTitle(grid->cell(col, 0), col, row);
     });
+    // One point a row for a reader, told how the screen shows them.
+    coordinateTable->setColumnGroups(table::GroupWidth, [](int col, int row) { return table::PointOfCell(col, row); });
+    coordinateTable->setAccessibleDescription(
+        QStringLiteral("Je Punkt eine Zeile mit Punkt, x und y. Auf dem Bildschirm stehen in jeder Zeile drei Punkte "
+                       "nebeneinander: links S, T, A bis C, in der Mitte D bis H, rechts die Bildpunkte A' bis E'. "
+                       "Gelbe Zellen sind eingebbar."));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
     drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
+    // The white strip along the bottom carries what the window tells.
+    new widgets::Announcer(bottomStrip);
 }
 
-// The points as the last rendering drew them, and the keyboard pointer in
-// world units, with the point it is on.
+void LessonWindow::notePlacesSetAnew()
+{
+    ++placesSetAnew_;
+}
+
+void LessonWindow::tellRefusal(const QString& why)
+{
+    refusal_ = why;
+    ++refusals_;
+    drawingArea->accessibleContentsChanged();
+}
+
+namespace {
+using Kind = widgets::PictureItem::Kind;
+
+Kind KindOf(int key)
+{
+    if (key == geometry::IndexS || key == geometry::IndexT) {
+        return Kind::Centre;
+    }
+    if (key >= geometry::SecondImageKey(1)) {
+        return Kind::SecondImage;
+    }
+    return key >= geometry::ImageKey(1) ? Kind::Image : Kind::Point;
+}
+} // namespace
+
+// The points as the last rendering drew them, the keyboard pointer in world
+// units with the point it is on, and what is carried.
 widgets::PictureContents LessonWindow::pictureForScreenReaders() const
 {
     const bool secondReflection = secondReflectionCheck->isChecked();
@@ -65,15 +101,27 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
     for (const geometry::DrawnPoint& point :
          geometry::DrawnPoints(State.PointTable, State.PointCount, images, secondReflection)) {
         const geometry::PaintPoint at = geometry::ToPaint(point.at, State.ShiftX);
-        contents.items.push_back({point.key, table::PointWithCoordinates(point.label, point.at, origin),
-                                  QPoint(at.x, at.y), point.layer});
+        widgets::PictureItem item;
+        item.key = point.key;
+        item.name = table::PointWithCoordinates(point.label, point.at, origin);
+        item.at = QPoint(at.x, at.y);
+        item.layer = point.layer;
+        item.label = point.label;
+        item.place = table::Coordinates(point.at, origin);
+        item.kind = KindOf(point.key);
+        if (item.kind == Kind::Point) {
+            item.imageKey = geometry::ImageKey(point.key);
+            item.secondImageKey = geometry::SecondImageKey(point.key);
+        }
+        contents.items.push_back(item);
     }
     const QPoint pointer = drawingArea->keyboardPointer();
-    contents.pointer = table::PointWithCoordinates(QStringLiteral("Zeiger"),
-                                                   geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX), origin);
-    if (const std::optional<int> on =
-            interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, pointer.x(), pointer.y())) {
-        contents.pointer += QStringLiteral(" auf ") + geometry::PointLabel(*on);
-    }
+    contents.pointerPlace = table::Coordinates(geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX), origin);
+    contents.under = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, pointer.x(), pointer.y())
+                         .value_or(-1);
+    contents.held = State.Dragging ? State.HitIndex() : -1;
+    contents.notice = refusal_;
+    contents.notices = refusals_;
+    contents.edits = placesSetAnew_;
     return contents;
 }

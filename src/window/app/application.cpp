@@ -4,6 +4,7 @@
 #include "app/lesson_window.h"
 
 #include "platform/device_pixels.h"
+#include "platform/session_mode.h"
 #include "platform/window_system.h"
 #include "widgets/cut_controls_style.h"
 #include "widgets/design_size.h"
@@ -135,6 +136,7 @@ int RunApplication(int argc, char** argv)
     // The layout is in pixels of 96 dots per inch, also where Qt is told not
     // to scale: the style draws check boxes and radio buttons at that size.
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    platform::ChooseQtPlatform(argc, argv);
     // Qt takes its arguments out of the list; a second application object
     // gets them all again.
     const std::vector<char*> arguments(argv, argv + argc);

@@ -255,6 +255,13 @@ private:
     // Names, editable cells and the picture's points for screen readers (app/accessibility.cpp).
     void describeForScreenReaders();
     widgets::PictureContents pictureForScreenReaders() const;
+    // A key on the drawing area that did nothing, and why, for screen readers.
+    void tellRefusal(const QString& why);
+    // Places were set anew outside the picture (typed into the table): the
+    // next rendering tells readers where S and T went too, which the
+    // animation moves untold. Any change of the figure is told from the
+    // next redrawScene on (widgets::DescribeChange).
+    void notePlacesSetAnew();
     void bindEvents();
     void bindOptionEvents();
     // The paint box changed size: render again once control returns to the
@@ -267,6 +274,9 @@ private:
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;
     bool repaintRequested_ = false;
+    QString refusal_; // the last refused key's reason, and how many were refused
+    int refusals_ = 0;
+    int placesSetAnew_ = 0; // see notePlacesSetAnew
     bool shownOnce_ = false;
     // The border is fixed: only maximising, or a size the window manager
     // keeps, lays the window out anew.

@@ -75,6 +75,14 @@ public:
     // knows of a held button.
     virtual bool PointerButtonHeld() const;
 
+    // A size other than maximised that the window system says it keeps for
+    // the window whatever the program asks, such as a tile of the screen
+    // (the tiled states of a Wayland compositor's configure event), in the
+    // window's pixels; the window takes it and is laid out at it. By default
+    // none: an X11 window manager says nothing of tiling, and DesignSizeKeeper
+    // tells such a size by requests left unanswered.
+    virtual std::optional<QSize> KeptSize(const QWidget* window) const;
+
     // True while the window is maximised in both directions. Read from the
     // window manager's own record where it has one, which may be ahead of
     // what Qt has heard so far; by default Qt's.

@@ -37,6 +37,11 @@ bool WindowSystem::PointerButtonHeld() const
     return QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
+std::optional<QSize> WindowSystem::KeptSize(const QWidget* /*window*/) const
+{
+    return std::nullopt;
+}
+
 bool WindowSystem::IsMaximised(const QWidget* window) const
 {
     return window->isMaximized();

@@ -2,6 +2,7 @@
 
 #include "platform/device_pixels.h"
 #include "platform/x11_calls.h"
+#include "platform/x11_xwayland.h"
 
 #include <QDeadlineTimer>
 #include <QThread>
@@ -106,6 +107,7 @@ void X11::RequestFixedBorderWithMaximize(QWidget* window) const
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), hintsAtom, hintsAtom, 32,
                         5, &hints);
     xcb_flush(connection);
+    CancelCompositorResizeDrags(window);
 }
 
 void X11::SetUnpaintedColour(QWidget* window, QRgb colour) const

@@ -12,7 +12,50 @@ std::function<void(QAccessibleEvent&)>& Sink()
     static std::function<void(QAccessibleEvent&)> sink;
     return sink;
 }
+
+QAccessible::UpdateHandler PreviousHandler = nullptr;
+void FilterForBridge(QAccessibleEvent* event);
+
+// Qt hands an event to an installed handler instead of its bridge; without
+// the handler for a moment, the event goes where it would have gone.
+void PassOn(QAccessibleEvent* event)
+{
+    QAccessible::installUpdateHandler(PreviousHandler);
+    QAccessible::updateAccessibility(event);
+    QAccessible::installUpdateHandler(&FilterForBridge);
+}
+
+void FilterForBridge(QAccessibleEvent* event)
+{
+    QAccessibleInterface* about = event->accessibleInterface();
+    if (about == nullptr || !about->isValid()) {
+        PassOn(event);
+        return;
+    }
+    const QAccessible::Event type = event->type();
+    if ((type == QAccessible::NameChanged || type == QAccessible::DescriptionChanged) && about->state().focused) {
+        return;
+    }
+    if (type == QAccessible::Focus && about->tableInterface() != nullptr) {
+        QAccessibleInterface* cell = about->focusChild();
+        if (cell != nullptr && cell != about && cell->tableCellInterface() != nullptr) {
+            QAccessibleEvent onCell(cell, QAccessible::Focus);
+            PassOn(&onCell);
+            return;
+        }
+    }
+    PassOn(event);
+}
 } // namespace
+
+void InstallBridgeFilter()
+{
+    static const bool installed = [] {
+        PreviousHandler = QAccessible::installUpdateHandler(&FilterForBridge);
+        return true;
+    }();
+    (void)installed;
+}
 
 void SetAccessibleEventSink(std::function<void(QAccessibleEvent&)> sink)
 {
@@ -38,6 +81,19 @@ AccessibleThrottle::AccessibleThrottle(std::function<void()> report, QObject* pa
 {
     timer_.setSingleShot(true);
     connect(&timer_, &QTimer::timeout, this, &AccessibleThrottle::reportNow);
+    QAccessible::installActivationObserver(this);
+}
+
+AccessibleThrottle::~AccessibleThrottle()
+{
+    QAccessible::removeActivationObserver(this);
+}
+
+void AccessibleThrottle::accessibilityActiveChanged(bool active)
+{
+    if (active) {
+        changed();
+    }
 }
 
 // The first change after a quiet spell is reported at once (when control

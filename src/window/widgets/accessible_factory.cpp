@@ -1,13 +1,18 @@
 #include "widgets/accessible_factory.h"
 
+#include "widgets/accessible_events.h"
+#include "widgets/controls.h"
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 #include "widgets/panel_accessible.h"
 #include "widgets/picture_accessible.h"
+#include "widgets/reading_text_accessible.h"
 #include "widgets/string_grid.h"
 #include "widgets/string_grid_accessible.h"
+#include "widgets/toggle_accessible.h"
 
 #include <QAccessible>
+#include <QPlainTextEdit>
 
 namespace widgets {
 
@@ -23,6 +28,12 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
     if (className == QLatin1String(PaintBox::staticMetaObject.className())) {
         return new PictureAccessible(static_cast<PaintBox*>(object));
     }
+    if (className == QLatin1String(QPlainTextEdit::staticMetaObject.className())) {
+        return new ReadingTextAccessible(static_cast<QPlainTextEdit*>(object));
+    }
+    if (className == QLatin1String(LayerButton::staticMetaObject.className())) {
+        return new ToggleButtonAccessible(static_cast<LayerButton*>(object));
+    }
     if (className == QLatin1String(StringGrid::staticMetaObject.className())) {
         return new StringGridAccessible(static_cast<StringGrid*>(object));
     }
@@ -33,6 +44,7 @@ QAccessibleInterface* MakeInterface(const QString& className, QObject* object)
 void InstallAccessibleInterfaces()
 {
     QAccessible::installFactory(MakeInterface);
+    InstallBridgeFilter();
 }
 
 } // namespace widgets

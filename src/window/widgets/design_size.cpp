@@ -32,6 +32,9 @@ SizeDecision DecideSize(const SizeSituation& situation, QSize design)
     if (situation.maximised) {
         return {situation.window, SizeStep::Settled};
     }
+    if (situation.kept) {
+        return {*situation.kept, situation.window == *situation.kept ? SizeStep::Settled : SizeStep::TakeKeptSize};
+    }
     if (AtDesignSize(situation, design)) {
         return {design, SizeStep::Settled};
     }
@@ -83,7 +86,7 @@ SizeSituation DesignSizeKeeper::Situation() const
 {
     const platform::WindowSystem& system = platform::CurrentWindowSystem();
     SizeSituation situation{window_->size(), system.DeviceClientSize(window_), window_->devicePixelRatioF(), laidOut_,
-                            system.IsMaximised(window_), false, unansweredAsks_};
+                            system.IsMaximised(window_), false, unansweredAsks_, system.KeptSize(window_)};
     // The pointer is asked about only where the button decides anything:
     // at another size than the design size of an unmaximised window.
     situation.buttonHeld = !situation.maximised && !AtDesignSize(situation, designSize_) && system.PointerButtonHeld();
@@ -97,6 +100,11 @@ QSize DesignSizeKeeper::Resized()
         unansweredAsks_ = 0;
     }
     const SizeSituation situation = Situation();
+    if (!situation.kept && minimumLowered_) {
+        // A kept size has been left: the minimum holds drags off again.
+        minimumLowered_ = false;
+        window_->setMinimumSize(designSize_);
+    }
     const SizeDecision decision = DecideSize(situation, designSize_);
     laidOut_ = decision.layout;
     RememberPlace(situation, decision);
@@ -169,6 +177,13 @@ void DesignSizeKeeper::TakeNextStep()
         return;
     case SizeStep::WaitForRelease:
         next_.start(ReleasePollMs);
+        return;
+    case SizeStep::TakeKeptSize:
+        // A Wayland compositor's tile may be smaller than the design size,
+        // which Qt does not go below while it is the window's minimum.
+        minimumLowered_ = true;
+        window_->setMinimumSize(decision.layout.boundedTo(designSize_));
+        window_->resize(decision.layout);
         return;
     case SizeStep::AskForDesignSize:
         ++unansweredAsks_;

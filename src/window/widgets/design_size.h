@@ -24,6 +24,9 @@ struct SizeSituation {
     bool maximised = false;  // in both directions, as the window manager has it
     bool buttonHeld = false; // a pointer button is down: a frame drag may be under way
     int unansweredAsks = 0;  // requests for the design size since the size last changed
+    // A size that the window system says it keeps for the window (a tile of
+    // the screen, under Wayland), in the window's pixels.
+    std::optional<QSize> kept = std::nullopt;
 };
 
 // What comes next for the window's size.
@@ -31,6 +34,7 @@ enum class SizeStep {
     Settled,          // nothing to ask for
     WaitForRelease,   // ask once the button is released: window managers give the size back then
     AskForDesignSize, // ask the window system for the design size
+    TakeKeptSize,     // take the size the window system keeps, which the minimum size holds off
 };
 
 struct SizeDecision {
@@ -44,9 +48,10 @@ struct SizeDecision {
 inline constexpr int AsksBeforeKept = 3;
 
 // Only a maximised window, or one whose window manager keeps a size
-// however often the design size is asked back, is laid out at its own
-// size; at any other size the contents stay where they are laid out while
-// the design size is asked back, after a drag once the button is released.
+// however often the design size is asked back or says that it keeps it, is
+// laid out at its own size; at any other size the contents stay where they
+// are laid out while the design size is asked back, after a drag once the
+// button is released.
 SizeDecision DecideSize(const SizeSituation& situation, QSize design);
 
 // Where the client area's top-left corner goes (screen pixels) so that the
@@ -102,6 +107,7 @@ private:
     QSize laidOut_;
     QSize lastSize_;
     int unansweredAsks_ = 0;
+    bool minimumLowered_ = false; // to take a kept size below the design size
     std::optional<QPoint> designPlace_; // device pixels
     QTimer next_;
 };

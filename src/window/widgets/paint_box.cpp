@@ -63,7 +63,9 @@ void PaintBox::setAccessibleContents(PictureSource source)
 
 PictureContents PaintBox::accessibleContents() const
 {
-    return source_ ? source_() : PictureContents();
+    PictureContents contents = source_ ? source_() : PictureContents();
+    contents.keyPresses = keyPresses_;
+    return contents;
 }
 
 void PaintBox::accessibleContentsChanged()
@@ -185,11 +187,15 @@ bool PaintBox::stepPointer(int key, Qt::KeyboardModifiers modifiers)
 }
 
 // Space and Delete act once per press: a held key repeats, a button does not.
+// Every key the box takes is told to screen readers, also one that changes
+// nothing (the pointer at the edge), so that each press is answered.
 void PaintBox::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    ++keyPresses_;
     if (stepPointer(event->key(), modifiers)) {
+        accessibleContentsChanged();
         return;
     }
     if (plain && event->key() == Qt::Key_Space) {
@@ -204,8 +210,11 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
     } else if (plain && NamesPoint(event->key())) {
         emit letterTyped(QChar(event->key()));
     } else {
+        --keyPresses_;
         QWidget::keyPressEvent(event);
+        return;
     }
+    accessibleContentsChanged();
 }
 
 void PaintBox::focusInEvent(QFocusEvent* event)

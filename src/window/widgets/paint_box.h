@@ -51,6 +51,8 @@ public:
     // changed, and the box tells the readers, a few times a second at most.
     void setAccessibleContents(PictureSource source);
     PictureContents accessibleContents() const;
+    // Keys the box has taken as the keyboard pointer's so far.
+    int keyPresses() const { return keyPresses_; }
     void accessibleContentsChanged();
 
 signals:
@@ -93,6 +95,7 @@ private:
     AccessibleThrottle* announcements_;
     QPoint pointer_;
     bool pointerPlaced_ = false; // moved by a key since the start
+    int keyPresses_ = 0;         // keys taken, for what screen readers are told
 };
 
 } // namespace widgets

@@ -1,6 +1,8 @@
 #include "widgets/panel_accessible.h"
 
+#include "widgets/announcer.h"
 #include "widgets/keyboard_reach.h"
+#include "widgets/paint_box.h"
 #include "widgets/panel.h"
 
 #include <QFocusFrame>
@@ -33,10 +35,11 @@ private:
     const Panel* panel_;
 };
 
-// A widget that takes the focus counts as a control.
+// A widget that takes the focus counts as a control. A hidden one, with
+// all it holds (the body choice's list), is not there for the learner.
 bool Listed(const QWidget* widget)
 {
-    if (widget->isWindow() || qobject_cast<const QFocusFrame*>(widget) != nullptr) {
+    if (widget->isWindow() || widget->isHidden() || qobject_cast<const QFocusFrame*>(widget) != nullptr) {
         return false;
     }
     return widget->focusPolicy() == Qt::NoFocus || ShowsWhole(widget);
@@ -44,6 +47,27 @@ bool Listed(const QWidget* widget)
 } // namespace
 
 PanelAccessible::PanelAccessible(Panel* panel) : QAccessibleWidget(panel, QAccessible::Pane) {}
+
+// A panel that carries the window's messages is its status bar; the panel
+// of the picture is the drawing area, a canvas, whose role Orca's Where Am
+// I on the picture names before the picture's name; one that only lays out
+// others, without a caption, is a filler, which Orca leaves out when it
+// tells where a control lies (Qt's client role).
+QAccessible::Role PanelAccessible::role() const
+{
+    if (announcer() != nullptr) {
+        return QAccessible::StatusBar;
+    }
+    if (panel()->findChild<PaintBox*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
+        return QAccessible::Canvas;
+    }
+    return hasCaption() ? QAccessible::Pane : QAccessible::Client;
+}
+
+const Announcer* PanelAccessible::announcer() const
+{
+    return panel()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+}
 
 Panel* PanelAccessible::panel() const
 {
@@ -69,12 +93,18 @@ std::vector<QWidget*> PanelAccessible::listedWidgets() const
 
 int PanelAccessible::childCount() const
 {
-    return (hasCaption() ? 1 : 0) + int(listedWidgets().size());
+    return (hasCaption() ? 1 : 0) + int(listedWidgets().size()) + (announcer() != nullptr ? 1 : 0);
 }
 
-// The caption comes first, then the widgets in the order of their making.
+// The caption comes first, then the widgets in the order of their making,
+// and last the notification of a status bar.
 QAccessibleInterface* PanelAccessible::child(int index) const
 {
+    if (const Announcer* messages = announcer(); messages != nullptr && index == childCount() - 1) {
+        return caption_.get(NotificationKey, [this, messages] {
+            return Announcer::MakeNotification(const_cast<PanelAccessible*>(this), messages);
+        });
+    }
     if (hasCaption()) {
         if (index == 0) {
             return caption_.get(0, [this] {
@@ -96,6 +126,9 @@ int PanelAccessible::indexOfChild(const QAccessibleInterface* child) const
     }
     if (offset == 1 && child == caption_.find(0)) {
         return 0;
+    }
+    if (child == caption_.find(NotificationKey)) {
+        return childCount() - 1;
     }
     const std::vector<QWidget*> widgets = listedWidgets();
     const auto at = std::find(widgets.begin(), widgets.end(), child->object());

@@ -1,7 +1,9 @@
 #include "widgets/picture_accessible.h"
 
 #include "widgets/accessible_events.h"
+#include "widgets/announcer.h"
 #include "widgets/paint_box.h"
+#include "widgets/picture_messages.h"
 
 #include <algorithm>
 #include <optional>
@@ -80,7 +82,7 @@ PictureContents PictureAccessible::contents() const
 QString PictureAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description) {
-        return contents().pointer;
+        return contents().pointer();
     }
     return QAccessibleWidget::text(t);
 }
@@ -153,11 +155,14 @@ void PictureAnnouncer::announce(PaintBox* box)
             SendAccessibleEvent(event);
         }
     }
-    const bool pointerMoved = now.pointer != told_.pointer;
+    // No description change for the pointer: Qt 6.4's bridge would send the
+    // canvas instead of the text, which Orca 43 fails on. The words go
+    // through the announcer.
+    const QString message = toldOnce_ ? DescribeChange(told_, now) : QString();
     told_ = std::move(now);
-    if (pointerMoved) {
-        QAccessibleEvent moved(picture, QAccessible::DescriptionChanged);
-        SendAccessibleEvent(moved);
+    toldOnce_ = true;
+    if (Announcer* announcer = Announcer::Of(box)) {
+        announcer->say(message);
     }
 }
 

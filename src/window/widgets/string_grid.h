@@ -70,6 +70,16 @@ public:
     bool isTypedCell(int col, int row) const { return typed_ && typed_(col, row); }
     void setCellTitle(CellTitle title) { title_ = std::move(title); }
     QString cellTitle(int col, int row) const { return title_ ? title_(col, row) : QString(); }
+    // For screen readers too: groups of `width` columns side by side, each
+    // row of a group the row of one thing (a point with its x and y), which
+    // a reader reads as a row of its own, named by `rowName` of its cells.
+    void setColumnGroups(int width, CellTitle rowName)
+    {
+        groupWidth_ = width;
+        rowName_ = std::move(rowName);
+    }
+    int columnGroupWidth() const { return groupWidth_ > 0 ? groupWidth_ : colCount(); }
+    QString rowName(int col, int row) const { return rowName_ ? rowName_(col, row) : QString(); }
 
     // The old grid had no search by typing: a key belongs to the current cell.
     void keyboardSearch(const QString&) override {}
@@ -97,6 +107,8 @@ private:
     DrawCell drawCell_;
     CellTest typed_;
     CellTitle title_;
+    int groupWidth_ = 0;
+    CellTitle rowName_;
     // Cells the program writes are told to screen readers a few times a
     // second at most.
     StringGridAnnouncer announcer_;

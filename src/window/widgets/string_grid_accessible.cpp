@@ -9,8 +9,8 @@
 namespace widgets {
 
 namespace {
-// One child of the grid: a data cell, a heading cell, or one of the hidden
-// parts Qt counts (the corner, a row heading).
+// One child of the grid in Qt's count: a data cell, a heading cell, or one
+// of the hidden parts Qt counts (the corner, the grid's own row heading).
 class GridCell : public AccessibleItem, public QAccessibleTableCellInterface {
 public:
     // `row` and `col` as the grid's model counts them, -1 for a heading.
@@ -21,7 +21,7 @@ public:
     int index() const { return table_->indexOfCell(col_, row_ + 1); }
     bool isValid() const override
     {
-        return table_->isValid() && row_ < table_->rowCount() && col_ < table_->columnCount();
+        return table_->isValid() && row_ < grid()->rowCount() && col_ < grid()->columnCount();
     }
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
@@ -34,10 +34,13 @@ public:
     }
 
     bool isSelected() const override { return isData() && grid()->selectionModel()->isSelected(modelIndex()); }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {table_->child(col_ + 1)}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return col_; }
-    int rowIndex() const override { return row_; }
+    QList<QAccessibleInterface*> columnHeaderCells() const override
+    {
+        return {table_->child(table_->indexOfCell(col_ % grid()->columnGroupWidth(), 0))};
+    }
+    QList<QAccessibleInterface*> rowHeaderCells() const override { return {table_->rowHeader(rowIndex())}; }
+    int columnIndex() const override { return readerPlace().col; }
+    int rowIndex() const override { return readerPlace().row; }
     int columnExtent() const override { return 1; }
     int rowExtent() const override { return 1; }
     QAccessibleInterface* table() const override { return table_; }
@@ -47,18 +50,30 @@ private:
     bool isHeading() const { return row_ < 0 && col_ >= 0; }
     StringGrid* grid() const { return table_->grid(); }
     QModelIndex modelIndex() const { return grid()->model()->index(row_, col_); }
+    GridPlace readerPlace() const { return table_->readerPlace({row_, col_}); }
+    bool isLabel() const { return isData() && col_ % grid()->columnGroupWidth() == 0; }
 
     StringGridAccessible* table_;
     int row_;
     int col_;
 };
 
+// A label cell of a point not set says whose it is; empty coordinates are
+// empty, which readers say.
 QString GridCell::text(QAccessible::Text t) const
 {
-    if (t != QAccessible::Name || col_ < 0) {
+    if (col_ < 0) {
         return QString();
     }
-    return grid()->cell(col_, row_ + 1);
+    const QString shown = grid()->cell(col_, row_ + 1);
+    if (t == QAccessible::Name) {
+        return shown.isEmpty() && isLabel() ? grid()->rowName(col_, row_ + 1) + QStringLiteral(", leer") : shown;
+    }
+    if (t == QAccessible::Description && isData()) {
+        const QString title = grid()->cellTitle(col_, row_ + 1);
+        return grid()->isTypedCell(col_, row_ + 1) ? title + QStringLiteral(", eingebbar") : title;
+    }
+    return QString();
 }
 
 QRect GridCell::rect() const
@@ -80,10 +95,7 @@ QAccessible::Role GridCell::role() const
     if (isData()) {
         return QAccessible::Cell;
     }
-    if (isHeading()) {
-        return QAccessible::ColumnHeader;
-    }
-    return col_ < 0 && row_ >= 0 ? QAccessible::RowHeader : QAccessible::Pane;
+    return isHeading() ? QAccessible::ColumnHeader : QAccessible::Pane;
 }
 
 QAccessible::State GridCell::state() const
@@ -104,6 +116,36 @@ QAccessible::State GridCell::state() const
     }
     return state;
 }
+
+// The header of a reader's row, named by the thing the row is of; it is
+// not drawn, the row's label cell shows the name.
+class RowHeader : public AccessibleItem {
+public:
+    RowHeader(StringGridAccessible* table, int row) : AccessibleItem(table), table_(table), row_(row) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const GridPlace label = table_->gridPlace({row_, 0});
+        return t == QAccessible::Name ? table_->grid()->rowName(label.col, label.row + 1) : QString();
+    }
+    QRect rect() const override
+    {
+        QAccessibleInterface* label = table_->cellAt(row_, 0);
+        return label != nullptr ? label->rect() : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::RowHeader; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        state.invisible = true;
+        return state;
+    }
+
+private:
+    StringGridAccessible* table_;
+    int row_;
+};
 } // namespace
 
 StringGridAccessible::StringGridAccessible(StringGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
@@ -113,24 +155,46 @@ StringGrid* StringGridAccessible::grid() const
     return static_cast<StringGrid*>(widget());
 }
 
+int StringGridAccessible::groupCount() const
+{
+    return std::max(1, grid()->columnCount() / std::max(1, grid()->columnGroupWidth()));
+}
+
 int StringGridAccessible::columnCount() const
 {
-    return grid()->columnCount();
+    return std::min(grid()->columnGroupWidth(), grid()->columnCount());
 }
 
 int StringGridAccessible::rowCount() const
 {
-    return grid()->rowCount();
+    return grid()->rowCount() * groupCount();
+}
+
+GridPlace StringGridAccessible::readerPlace(GridPlace inGrid) const
+{
+    const int width = grid()->columnGroupWidth();
+    return {inGrid.col / width * grid()->rowCount() + inGrid.row, inGrid.col % width};
+}
+
+GridPlace StringGridAccessible::gridPlace(GridPlace forReader) const
+{
+    const int rows = std::max(1, grid()->rowCount());
+    return {forReader.row % rows, forReader.row / rows * grid()->columnGroupWidth() + forReader.col};
+}
+
+int StringGridAccessible::gridChildCount() const
+{
+    return (grid()->rowCount() + 1) * (grid()->columnCount() + 1);
 }
 
 int StringGridAccessible::childCount() const
 {
-    return (rowCount() + 1) * (columnCount() + 1);
+    return gridChildCount() + rowCount();
 }
 
 int StringGridAccessible::indexOfCell(int col, int row) const
 {
-    return row * (columnCount() + 1) + col + 1;
+    return row * (grid()->columnCount() + 1) + col + 1;
 }
 
 QAccessibleInterface* StringGridAccessible::child(int index) const
@@ -138,8 +202,13 @@ QAccessibleInterface* StringGridAccessible::child(int index) const
     if (index < 0 || index >= childCount()) {
         return nullptr;
     }
-    const int row = index / (columnCount() + 1) - 1;
-    const int col = index % (columnCount() + 1) - 1;
+    if (index >= gridChildCount()) {
+        return cells_.get(index, [this, index] {
+            return new RowHeader(const_cast<StringGridAccessible*>(this), index - gridChildCount());
+        });
+    }
+    const int row = index / (grid()->columnCount() + 1) - 1;
+    const int col = index % (grid()->columnCount() + 1) - 1;
     return cells_.get(index, [this, row, col] {
         return new GridCell(const_cast<StringGridAccessible*>(this), row, col);
     });
@@ -147,14 +216,43 @@ QAccessibleInterface* StringGridAccessible::child(int index) const
 
 int StringGridAccessible::indexOfChild(const QAccessibleInterface* child) const
 {
-    const auto* cell = dynamic_cast<const GridCell*>(child);
-    return cell != nullptr && cell->table() == this ? cell->index() : -1;
+    if (const auto* cell = dynamic_cast<const GridCell*>(child); cell != nullptr && cell->table() == this) {
+        return cell->index();
+    }
+    for (int row = 0; child != nullptr && row < rowCount(); ++row) {
+        if (cells_.find(gridChildCount() + row) == child) {
+            return gridChildCount() + row;
+        }
+    }
+    return -1;
+}
+
+QAccessibleInterface* StringGridAccessible::rowHeader(int row) const
+{
+    return row >= 0 && row < rowCount() ? child(gridChildCount() + row) : nullptr;
+}
+
+QAccessibleInterface* StringGridAccessible::gridCell(int row, int col) const
+{
+    if (row < 0 || row >= grid()->rowCount() || col < 0 || col >= grid()->columnCount()) {
+        return nullptr;
+    }
+    return child(indexOfCell(col, row + 1));
+}
+
+QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const
+{
+    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
+        return nullptr;
+    }
+    const GridPlace place = gridPlace({row, column});
+    return gridCell(place.row, place.col);
 }
 
 QAccessibleInterface* StringGridAccessible::childAt(int x, int y) const
 {
     const QModelIndex index = grid()->indexAt(grid()->viewport()->mapFromGlobal(QPoint(x, y)));
-    return index.isValid() ? cellAt(index.row(), index.column()) : nullptr;
+    return index.isValid() ? gridCell(index.row(), index.column()) : nullptr;
 }
 
 // The current cell while the grid itself has the focus; its cell editor
@@ -163,7 +261,7 @@ QAccessibleInterface* StringGridAccessible::focusChild() const
 {
     const QModelIndex current = grid()->currentIndex();
     if (grid()->hasFocus() && current.isValid()) {
-        return cellAt(current.row(), current.column());
+        return gridCell(current.row(), current.column());
     }
     return QAccessibleWidget::focusChild();
 }
@@ -176,14 +274,6 @@ void* StringGridAccessible::interface_cast(QAccessible::InterfaceType type)
     return QAccessibleWidget::interface_cast(type);
 }
 
-QAccessibleInterface* StringGridAccessible::cellAt(int row, int column) const
-{
-    if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) {
-        return nullptr;
-    }
-    return child(indexOfCell(column, row + 1));
-}
-
 int StringGridAccessible::selectedCellCount() const
 {
     return int(grid()->selectionModel()->selectedIndexes().size());
@@ -193,7 +283,7 @@ QList<QAccessibleInterface*> StringGridAccessible::selectedCells() const
 {
     QList<QAccessibleInterface*> cells;
     for (const QModelIndex& index : grid()->selectionModel()->selectedIndexes()) {
-        cells << cellAt(index.row(), index.column());
+        cells << gridCell(index.row(), index.column());
     }
     return cells;
 }
@@ -203,32 +293,10 @@ QString StringGridAccessible::columnDescription(int column) const
     return grid()->cell(column, 0);
 }
 
-QList<int> StringGridAccessible::selectedColumns() const
+QString StringGridAccessible::rowDescription(int row) const
 {
-    QList<int> columns;
-    for (const QModelIndex& index : grid()->selectionModel()->selectedColumns()) {
-        columns << index.column();
-    }
-    return columns;
-}
-
-QList<int> StringGridAccessible::selectedRows() const
-{
-    QList<int> rows;
-    for (const QModelIndex& index : grid()->selectionModel()->selectedRows()) {
-        rows << index.row();
-    }
-    return rows;
-}
-
-bool StringGridAccessible::isColumnSelected(int column) const
-{
-    return grid()->selectionModel()->isColumnSelected(column, QModelIndex());
-}
-
-bool StringGridAccessible::isRowSelected(int row) const
-{
-    return grid()->selectionModel()->isRowSelected(row, QModelIndex());
+    QAccessibleInterface* header = rowHeader(row);
+    return header != nullptr ? header->text(QAccessible::Name) : QString();
 }
 
 // Rows or columns that come or go shift the indexes of the cells after
@@ -257,7 +325,7 @@ void StringGridAnnouncer::announce(StringGrid* grid)
         if ((i < int(told_.size()) ? told_[i] : QString()) == now[i]) {
             continue;
         }
-        QAccessibleEvent rewritten(table->cellAt(i / grid->colCount(), i % grid->colCount()), QAccessible::NameChanged);
+        QAccessibleEvent rewritten(table->gridCell(i / grid->colCount(), i % grid->colCount()), QAccessible::NameChanged);
         SendAccessibleEvent(rewritten);
     }
     told_ = now;

@@ -5,6 +5,7 @@
 #include "accessibility_probe.h"
 
 #include "config/lesson_script.h"
+#include "platform/atspi_roles.h"
 #include "widgets/panel.h"
 
 #include <QCheckBox>
@@ -26,6 +27,8 @@ private slots:
     void cutOffControlsAreNotInTheTree_data();
     void cutOffControlsAreNotInTheTree();
     void layerButtonsFollowTheLayers();
+    void hiddenControlsAreNotInTheTree();
+    void descriptionIsReadLineByLineWhereItIsDrawn();
 };
 
 void TestAccessibility::controlsAsAReaderHearsThem_data()
@@ -40,9 +43,11 @@ void TestAccessibility::controlsAsAReaderHearsThem_data()
         QTest::addRow("%s", tag) << QString::fromLatin1(object) << role << name << focusable << checked;
     };
     row("window", "FInter", QAccessible::Window, QStringLiteral("Affine Bewegung: Punkspiegelung"), false, false);
-    row("axes, shown", "SpeedButton1", QAccessible::CheckBox, QStringLiteral("Achsen"), true, true);
-    row("fine grid, shown", "S16", QAccessible::CheckBox, QStringLiteral("Feines Gitter"), true, true);
-    row("coarse grid, hidden", "S10", QAccessible::CheckBox, QStringLiteral("Gitter"), true, false);
+    // The tool buttons are toggle buttons, pressed while their layer shows.
+    const QAccessible::Role toggle = platform::ToggleButtonRole();
+    row("axes, shown", "SpeedButton1", toggle, QStringLiteral("Achsen"), true, true);
+    row("fine grid, shown", "S16", toggle, QStringLiteral("Feines Gitter"), true, true);
+    row("coarse grid, hidden", "S10", toggle, QStringLiteral("Gitter"), true, false);
     row("table switch", "CB7", QAccessible::CheckBox, QStringLiteral("Tabelle anzeigen"), true, false);
     row("simulation", "D2", QAccessible::Button, QStringLiteral("Simulation"), true, false);
     row("horizontal sweep", "r1", QAccessible::RadioButton, QStringLiteral("waagerecht"), true, true);
@@ -73,6 +78,9 @@ void TestAccessibility::controlsAsAReaderHearsThem()
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(bool(control->state().focusable), focusable);
     QCOMPARE(bool(control->state().checked), checked);
+    if (role == platform::ToggleButtonRole()) {
+        QCOMPARE(bool(control->state().pressed), checked);
+    }
 }
 
 void TestAccessibility::spinEditsTellTheirValues_data()
@@ -181,8 +189,75 @@ void TestAccessibility::layerButtonsFollowTheLayers()
     QCOMPARE(window.coarseGridButton->grab().toImage(), before);
 }
 
-// S and T as the table writes them, the points and their images, in the
-// picture's drawing order; T and the second images while T shows.
+// The body choice of other lessons is hidden, and its list with it.
+void TestAccessibility::hiddenControlsAreNotInTheTree()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QStringList all;
+    for (const Shown& node : Tree(window)) {
+        all << node.objectName << node.name;
+    }
+    for (const QString& hidden : {QStringLiteral("Co2"), QStringLiteral("Würfel"), QStringLiteral("Quader"),
+                                  QStringLiteral("Co3"), QStringLiteral("SG1")}) {
+        QVERIFY2(!all.contains(hidden), qPrintable(hidden));
+    }
+    // The table comes with its panel.
+    window.showTableCheck->setChecked(true);
+    all.clear();
+    for (const Shown& node : Tree(window)) {
+        all << node.objectName;
+    }
+    QVERIFY(all.contains(QStringLiteral("SG1")));
+}
+
+// Each screen line of the description is a line of its text, placed where
+// it is drawn: the lines go down the text, the characters of a line along
+// it, and the line at a character holds it.
+void TestAccessibility::descriptionIsReadLineByLineWhereItIsDrawn()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QAccessibleTextInterface* text = Of(window.descriptionText)->textInterface();
+    QVERIFY(text != nullptr);
+    const int count = text->characterCount();
+    int offset = 0;
+    int lastTop = -1;
+    int lines = 0;
+    while (offset < count) {
+        int start = -1;
+        int end = -1;
+        const QString line = text->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, offset);
+        QVERIFY(end > start);
+        QCOMPARE(line, text->text(start, end));
+        const QRect first = text->characterRect(start);
+        QVERIFY2(first.top() > lastTop, qPrintable(line));
+        if (end - start > 2) {
+            const QRect second = text->characterRect(start + 1);
+            QCOMPARE(second.top(), first.top());
+            QVERIFY(second.left() > first.left());
+            QCOMPARE(text->offsetAtPoint(first.center()), start);
+        }
+        lastTop = first.top();
+        offset = end;
+        ++lines;
+    }
+    QVERIFY(lines > 10);
+    // The line after the first starts where the first ends.
+    int firstStart = -1;
+    int firstEnd = -1;
+    text->textAtOffset(0, QAccessible::LineBoundary, &firstStart, &firstEnd);
+    int start = -1;
+    int end = -1;
+    text->textAfterOffset(0, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, firstEnd);
+    text->textBeforeOffset(start, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, 0);
+}
+
 
 QTEST_MAIN(TestAccessibility)
 #include "tst_accessibility.moc"

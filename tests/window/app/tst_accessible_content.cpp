@@ -5,10 +5,12 @@
 #include "accessibility_probe.h"
 
 #include "widgets/paint_box.h"
+#include "widgets/panel.h"
 #include "widgets/string_grid.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
 
 using namespace access_test;
@@ -24,7 +26,24 @@ private slots:
     void cellEditorIsNamedAfterItsCell();
     void changesAreToldAFewTimesASecondEndingWithTheLast();
     void pointsThatComeAndGoAreTold();
+    void keysOnThePictureAreToldInWords();
+    void quickKeysAreToldAFewTimesEndingWithTheLast();
+    void theSimulationButtonTellsItsNewCaption();
 };
+
+namespace {
+// The messages the window told since the catcher started, in words: the
+// notification of the status strip shown anew, with its text then.
+QStringList Messages(const EventCatcher& events)
+{
+    return events.named(QAccessible::ObjectShow, QString());
+}
+
+void PressOnPicture(LessonWindow& window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.drawingArea, Qt::Key(key), modifiers);
+}
+} // namespace
 
 void TestAccessibleContent::pointsOfThePictureWithTheirCoordinates()
 {
@@ -80,7 +99,10 @@ void TestAccessibleContent::aPlaceOnThePictureIsTheMarkDrawnOnTop()
     QCOMPARE(found->text(QAccessible::Name), QStringLiteral("S (0 | 0)"));
 }
 
-// Cells are named by their text; those a read-back takes are editable.
+// A reader's row is one point (the grid's three groups one under the
+// other), headed by the point's name; cells are named by their text, the
+// label cell of a point not set says so, and each cell's description says
+// whose coordinate it is and whether it takes typing.
 void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
 {
     LessonWindow window;
@@ -90,29 +112,42 @@ void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
     QAccessibleInterface* grid = Of(window.coordinateTable);
     QAccessibleTableInterface* table = grid->tableInterface();
     QVERIFY(table != nullptr);
-    QCOMPARE(table->rowCount(), 5);
-    QCOMPARE(table->columnCount(), 9);
+    QCOMPARE(table->rowCount(), 15);
+    QCOMPARE(table->columnCount(), 3);
     QCOMPARE(table->columnDescription(1), QStringLiteral("x"));
     struct Cell {
-        int row; // data rows from 0
+        int row; // a reader's rows: S, T, A to H, A' to E'
         int col;
+        QString point; // the row header's name
         QString name;
+        QString description;
         bool editable;
     };
-    for (const Cell& cell : {Cell{0, 0, "S", false}, Cell{0, 1, "0", true}, Cell{1, 2, "-0,68", true},
-                             Cell{0, 4, "", true}, Cell{0, 7, "", false}}) {
+    for (const Cell& cell : {Cell{0, 0, "S", "S", "Punkt S", false}, Cell{0, 1, "S", "0", "x von S, eingebbar", true},
+                             Cell{1, 2, "T", "-0,68", "y von T, eingebbar", true},
+                             Cell{5, 0, "D", "D, leer", "Punkt D", false},
+                             Cell{5, 1, "D", "", "x von D, eingebbar", true}, Cell{10, 1, "A'", "", "x von A'", false}}) {
         QAccessibleInterface* item = table->cellAt(cell.row, cell.col);
         QCOMPARE(item->role(), QAccessible::Cell);
         QCOMPARE(item->text(QAccessible::Name), cell.name);
+        QCOMPARE(item->text(QAccessible::Description), cell.description);
         QCOMPARE(bool(item->state().editable), cell.editable);
-        QCOMPARE(item->tableCellInterface()->columnHeaderCells().value(0)->text(QAccessible::Name),
+        QAccessibleTableCellInterface* place = item->tableCellInterface();
+        QCOMPARE(place->rowIndex(), cell.row);
+        QCOMPARE(place->columnIndex(), cell.col);
+        QCOMPARE(place->columnHeaderCells().value(0)->text(QAccessible::Name),
                  window.coordinateTable->cell(cell.col, 0));
+        QAccessibleInterface* header = place->rowHeaderCells().value(0);
+        QCOMPARE(header->role(), QAccessible::RowHeader);
+        QCOMPARE(header->text(QAccessible::Name), cell.point);
         QCOMPARE(grid->child(grid->indexOfChild(item)), item);
+        QCOMPARE(grid->child(grid->indexOfChild(header)), header);
     }
-    // The current cell is the focused child, as Qt's focus events name it.
+    // The current cell is the focused child, as Qt's focus events name it:
+    // x of D, in the grid's first row and fifth column.
     window.coordinateTable->setFocus();
-    window.coordinateTable->setCurrentCell(1, 2);
-    QCOMPARE(grid->focusChild(), table->cellAt(1, 2));
+    window.coordinateTable->setCurrentCell(0, 4);
+    QCOMPARE(grid->focusChild(), table->cellAt(5, 1));
     QVERIFY(grid->focusChild()->state().focused);
 }
 
@@ -196,6 +231,104 @@ void TestAccessibleContent::pointsThatComeAndGoAreTold()
     QCOMPARE(ChildNames(Of(window.drawingArea)), QStringList{"S (0 | 0)"});
     // Nothing was renamed: S stayed, and the hidden table's cells are not read.
     QCOMPARE(events.named(QAccessible::NameChanged, QString()), QStringList());
+}
+
+// Every key on the drawing area is answered in words, through the status
+// strip's notification, which Orca speaks whatever has the focus.
+void TestAccessibleContent::keysOnThePictureAreToldInWords()
+{
+    LessonWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.drawingArea->setFocus(Qt::TabFocusReason);
+    QAccessibleInterface* strip = Of(window.bottomStrip);
+    QCOMPARE(strip->role(), QAccessible::StatusBar);
+    QAccessibleInterface* notification = strip->child(strip->childCount() - 1);
+    QCOMPARE(notification->role(), QAccessible::Notification);
+    QCOMPARE(strip->indexOfChild(notification), strip->childCount() - 1);
+    EventCatcher events;
+    events.startFrom(window);
+    // The pointer starts in the middle: paint-box (412, 335), world (0,52 | 0,02).
+    struct Step {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString told;
+    };
+    const QList<Step> steps = {
+        {Qt::Key_Right, Qt::NoModifier, "Zeiger (0,72 | 0,02)"},
+        {Qt::Key_Space, Qt::NoModifier, "A gesetzt (0,72 | 0,02), Bildpunkt A' (-0,72 | -0,02)"},
+        {Qt::Key_S, Qt::NoModifier, "Zeiger (0 | 0) auf S (0 | 0)"},
+        {Qt::Key_A, Qt::NoModifier, "Zeiger (0,72 | 0,02) auf A (0,72 | 0,02), Bildpunkt A' (-0,72 | -0,02)"},
+        {Qt::Key_Space, Qt::NoModifier, "A aufgenommen"},
+        {Qt::Key_Up, Qt::ShiftModifier, "A (0,72 | 1,02), Bildpunkt A' (-0,72 | -1,02)"},
+        {Qt::Key_Space, Qt::NoModifier, "A abgelegt (0,72 | 1,02), Bildpunkt A' (-0,72 | -1,02)"},
+        {Qt::Key_B, Qt::NoModifier, "Kein Punkt B"},
+        {Qt::Key_Delete, Qt::NoModifier, "A gelöscht"},
+    };
+    for (const Step& step : steps) {
+        const int before = int(Messages(events).size());
+        PressOnPicture(window, step.key, step.modifiers);
+        QTRY_COMPARE(Messages(events).size(), before + 1);
+        QCOMPARE(Messages(events).last(), step.told);
+        QCOMPARE(notification->text(QAccessible::Name), step.told);
+        QTest::qWait(widgets::AccessibleThrottle::IntervalMs);
+    }
+    // Where Am I reads the canvas's description: where the pointer is.
+    QCOMPARE(Of(window.drawingArea)->text(QAccessible::Description), QStringLiteral("Zeiger (0,72 | 1,02)"));
+    // Nothing is told while nothing changes.
+    const int told = int(Messages(events).size());
+    QTest::qWait(3 * widgets::AccessibleThrottle::IntervalMs);
+    QCOMPARE(Messages(events).size(), told);
+}
+
+// Twenty steps quicker than the throttle: a few messages, the last where
+// the pointer ended; and a ninth point is refused in words.
+void TestAccessibleContent::quickKeysAreToldAFewTimesEndingWithTheLast()
+{
+    LessonWindow window;
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.drawingArea->setFocus(Qt::TabFocusReason);
+    EventCatcher events;
+    events.startFrom(window);
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < 20; ++i) {
+        PressOnPicture(window, Qt::Key_Right, Qt::ControlModifier);
+        QTest::qWait(10);
+    }
+    const qint64 spent = clock.elapsed();
+    QTRY_COMPARE(Messages(events).value(Messages(events).size() - 1), QStringLiteral("Zeiger (0,92 | 0,02)"));
+    QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
+    const QStringList told = Messages(events);
+    QVERIFY2(told.size() <= spent / widgets::AccessibleThrottle::IntervalMs + 2, qPrintable(told.join(" | ")));
+    QCOMPARE(told.last(), QStringLiteral("Zeiger (0,92 | 0,02)"));
+    for (int i = 0; i < 9; ++i) {
+        PressOnPicture(window, Qt::Key_Right);
+        QTest::qWait(widgets::AccessibleThrottle::IntervalMs + 20);
+        PressOnPicture(window, Qt::Key_Space);
+        QTest::qWait(widgets::AccessibleThrottle::IntervalMs + 20);
+    }
+    QTRY_COMPARE(Messages(events).last(), QStringLiteral("Kein neuer Punkt: höchstens acht Punkte"));
+    QCOMPARE(window.State.PointCount, 8);
+}
+
+// The button's caption alone reaches no reader in words; the window tells it.
+void TestAccessibleContent::theSimulationButtonTellsItsNewCaption()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EventCatcher events;
+    events.startFrom(window);
+    window.simulationButton->click();
+    QCOMPARE(Messages(events), QStringList{"Stopp"});
+    // The animation moves S: nothing is told of it.
+    QTest::qWait(4 * widgets::AccessibleThrottle::IntervalMs);
+    window.simulationButton->click();
+    QCOMPARE(Messages(events), (QStringList{"Stopp", "Simulation"}));
 }
 
 QTEST_MAIN(TestAccessibleContent)

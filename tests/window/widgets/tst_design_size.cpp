@@ -65,6 +65,10 @@ void TestDesignSize::decision_data()
         situation.maximised = true;
         return situation;
     };
+    const auto keeps = [](SizeSituation situation, QSize kept) {
+        situation.kept = kept;
+        return situation;
+    };
     const auto scaled = [](QSize window, QSize device, double ratio) {
         return SizeSituation{window, device, ratio, Design, false, false, 0};
     };
@@ -87,6 +91,14 @@ void TestDesignSize::decision_data()
                                                    << SizeDecision{halfScreen, SizeStep::AskForDesignSize};
     QTest::addRow("the other kept too") << asked(at(topHalf, halfScreen), 3) << SizeDecision{topHalf, SizeStep::Settled};
     QTest::addRow("kept size given back") << at(Design, halfScreen) << SizeDecision{Design, SizeStep::Settled};
+    // Under Wayland the compositor says so: the tiled states of kwin's
+    // quick tiling, whose tile Qt bounds by the minimum size at first.
+    QTest::addRow("a tile, held off by the minimum") << keeps(at(QSize(1001, 983)), halfScreen)
+                                                     << SizeDecision{halfScreen, SizeStep::TakeKeptSize};
+    QTest::addRow("a tile taken") << keeps(at(halfScreen), halfScreen) << SizeDecision{halfScreen, SizeStep::Settled};
+    QTest::addRow("a tile at once, no asks") << keeps(at(topHalf), topHalf) << SizeDecision{topHalf, SizeStep::Settled};
+    QTest::addRow("a tile while a button is held") << held(keeps(at(halfScreen), halfScreen))
+                                                   << SizeDecision{halfScreen, SizeStep::Settled};
     QTest::addRow("maximised") << maximised(at(screen)) << SizeDecision{screen, SizeStep::Settled};
     QTest::addRow("maximised, the new size still to come") << maximised(at(Design))
                                                            << SizeDecision{Design, SizeStep::Settled};

@@ -31,7 +31,9 @@ void LessonWindow::pressOnDrawingArea(Qt::MouseButton button, int x, int y)
     }
     if (button == Qt::LeftButton) {
         // A ninth point is refused, but the press repaints all the same.
-        interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({x, y}, State.ShiftX));
+        if (!interaction::AddPoint(State.PointTable, State.PointCount, geometry::ToStored({x, y}, State.ShiftX))) {
+            tellRefusal(QStringLiteral("Kein neuer Punkt: höchstens acht Punkte"));
+        }
         redrawScene();
     }
 }
@@ -98,6 +100,8 @@ void LessonWindow::pointerToPoint(QChar letter)
     if (entry >= 0) {
         const geometry::PaintPoint at = geometry::ToPaint(State.PointTable[size_t(entry)], State.ShiftX);
         drawingArea->moveKeyboardPointer(QPoint(at.x, at.y));
+    } else {
+        tellRefusal(QStringLiteral("Kein Punkt ") + letter);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "app/lesson_window.h"
 
 #include "interaction/sweep.h"
+#include "widgets/announcer.h"
 #include "widgets/paint_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/timer.h"
@@ -21,6 +22,10 @@ void LessonWindow::startOrStopSimulation()
     } else {
         animationTimer->setInterval(0);
         simulationButton->setText(QStringLiteral("Simulation"));
+    }
+    // The caption's change alone reaches no reader in words (announcer.h).
+    if (widgets::Announcer* announcer = widgets::Announcer::Of(this)) {
+        announcer->say(simulationButton->text());
     }
 }
 

@@ -26,6 +26,7 @@ void LessonWindow::readTableBack()
         State.PointTable[size_t(table::EntryOf(k))] = back.points[size_t(k)];
     }
     State.PointCount = back.pointCount;
+    notePlacesSetAnew();
     redrawScene();
 }
 
