@@ -21,9 +21,27 @@
 
 #include <chrono>
 #include <cstdio>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 namespace {
+#ifdef _WIN32
+// Milliseconds since the process was created, in the system's 100 ns units.
+double MillisecondsSinceProcessStart()
+{
+    FILETIME created, exited, kernel, user, now;
+    if (!GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user)) {
+        return -1;
+    }
+    GetSystemTimeAsFileTime(&now);
+    const auto ticks = [](FILETIME time) { return (ULONGLONG(time.dwHighDateTime) << 32) | time.dwLowDateTime; };
+    return double(ticks(now) - ticks(created)) / 10000.0;
+}
+#else
 // Milliseconds since the process was started, from the kernel's clock ticks.
 double MillisecondsSinceProcessStart()
 {
@@ -38,6 +56,7 @@ double MillisecondsSinceProcessStart()
     const double now = uptime.readAll().split(' ').value(0).toDouble();
     return (now - started) * 1000.0;
 }
+#endif
 
 // Notes the moment the paint box is first asked to paint.
 class FirstPaint : public QObject {
@@ -67,9 +86,11 @@ private:
 int main(int argc, char** argv)
 {
     const auto start = std::chrono::steady_clock::now();
+#ifndef _WIN32
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#endif
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
     QApplication application(argc, argv);
     FirstPaint first(start);

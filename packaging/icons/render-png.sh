@@ -14,3 +14,8 @@ for size in 16 24 32 48 64 128 256; do
     -define png:exclude-chunks=date,time \
     "PNG32:${size}x${size}/punktspiegelung.png"
 done
+
+# The same sizes in one icon file for the Windows program, its installer
+# and its Start-menu entry.
+convert $(for size in 16 24 32 48 64 128 256; do echo "${size}x${size}/punktspiegelung.png"; done) \
+  punktspiegelung.ico

@@ -34,14 +34,15 @@ LessonWindow::~LessonWindow()
     stop();
 }
 
-bool LessonWindow::start(const QString& program, QString* error, const QProcessEnvironment& environment)
+bool LessonWindow::start(const QString& program, QString* error, const QProcessEnvironment& environment,
+                         const QStringList& arguments)
 {
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment all = session_.environment();
     all.insert(environment);
     process_->setProcessEnvironment(all);
     process_->setProcessChannelMode(QProcess::ForwardedChannels);
-    process_->start(program, {});
+    process_->start(program, arguments);
     if (!process_->waitForStarted(10000)) {
         *error = QStringLiteral("the program did not start: %1").arg(program);
         return false;
@@ -152,8 +153,9 @@ void LessonWindow::locate()
         const QRegularExpression pattern(QStringLiteral("%1:\\s+(-?\\d+)").arg(QLatin1String(label)));
         return pattern.match(info).captured(1).toInt();
     };
-    origin_ = QPoint(value("Absolute upper-left X"), value("Absolute upper-left Y"));
-    size_ = QSize(value("Width"), value("Height"));
+    origin_ = QPoint(value("Absolute upper-left X"), value("Absolute upper-left Y"))
+            + QPoint(ownFrame_.left(), ownFrame_.top());
+    size_ = QSize(value("Width"), value("Height")).shrunkBy(ownFrame_);
 }
 
 QByteArray LessonWindow::property(const char* name) const

@@ -24,9 +24,16 @@ public:
     explicit LessonWindow(XSession& session) : session_(session) {}
     ~LessonWindow();
 
-    // Starts the program, with `environment` added to the session's, and
-    // waits until its window shows the top bar.
-    bool start(const QString& program, QString* error, const QProcessEnvironment& environment = {});
+    // Starts the program with its arguments, with `environment` added to
+    // the session's, and waits until its window shows the top bar.
+    bool start(const QString& program, QString* error, const QProcessEnvironment& environment = {},
+               const QStringList& arguments = {});
+    // For a window that draws its own frame inside its X window (a Windows
+    // program under Wine without the window manager's decorations): how far
+    // inside the client area lies. Set before start().
+    void setOwnFrame(const QMargins& frame) { ownFrame_ = frame; }
+    // The X window's own place and size, own frame included.
+    QRect outerGeometry() const { return QRect(origin_, size_).marginsAdded(ownFrame_); }
     void stop();
     bool running() const;
 
@@ -91,6 +98,7 @@ private:
     QPoint nativeFrameEnd_; // and right and below
     QPoint origin_;
     QSize size_;
+    QMargins ownFrame_;
     QImage last_;
 };
 

@@ -60,6 +60,7 @@ QFont LessonFont(int pixels, bool bold, bool italic)
     font.setPixelSize(pixels);
     font.setBold(bold);
     font.setItalic(italic);
+    font.setHintingPreference(LessonHinting);
     return font;
 }
 

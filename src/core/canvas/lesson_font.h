@@ -17,6 +17,12 @@ QString LessonFamily();
 // anew. Does nothing without a GUI application object.
 void RegisterLessonFont();
 
+// The glyphs' hinting, given rather than left to the machine: light, vertical
+// only, as Debian's font configuration has it, which Qt's FreeType engine
+// would otherwise decide differently on Windows (full hinting) and a font
+// configuration differently on each Linux desktop.
+inline constexpr QFont::HintingPreference LessonHinting = QFont::PreferVerticalHinting;
+
 // The lesson's typeface at a character height in pixels (of the window's
 // layout, device pixels only where the screen does not scale).
 QFont LessonFont(int pixels, bool bold = false, bool italic = false);

@@ -72,6 +72,7 @@ QFont QtFont(const CanvasFont& font, double scale)
     qtFont.setItalic(font.italic);
     qtFont.setUnderline(font.underline);
     qtFont.setStrikeOut(font.strikeOut);
+    qtFont.setHintingPreference(LessonHinting);
     return qtFont;
 }
 

@@ -128,6 +128,7 @@ QIcon ApplicationIcon()
 
 int RunApplication(int argc, char** argv)
 {
+    platform::PrepareProcess(argc);
     // Help and version need no display, so they come before Qt looks for one.
     if (const std::optional<int> exitCode = AnswerCommandLine(argc, argv)) {
         return *exitCode;

@@ -5,7 +5,14 @@
 namespace platform {
 
 // The one place that names the window systems: a new one adds its file and
-// a line here (the Windows build, say, "windows" under Q_OS_WIN).
+// a line here.
+void PrepareProcess([[maybe_unused]] int argc)
+{
+#ifdef Q_OS_WIN
+    PrepareWin32Process(argc);
+#endif
+}
+
 const WindowSystem& CurrentWindowSystem()
 {
     // Asked on every call: a string compared is nothing beside the calls
@@ -14,6 +21,11 @@ const WindowSystem& CurrentWindowSystem()
 #ifdef PUNKT_HAVE_XCB
     if (name == QLatin1String("xcb")) {
         return X11WindowSystem();
+    }
+#endif
+#ifdef Q_OS_WIN
+    if (name == QLatin1String("windows")) {
+        return Win32WindowSystem();
     }
 #endif
     if (name.startsWith(QLatin1String("wayland"))) {

@@ -120,6 +120,12 @@ public:
     virtual void ReturnAtOnceFromMinimised(QWidget* window) const;
 };
 
+// Before the application object exists, with the count of the program's
+// arguments: what the process asks of the operating system and of Qt's
+// platform plugin that they would otherwise decide themselves. Nothing where
+// no file of a system asks anything.
+void PrepareProcess(int argc);
+
 // The window system Qt runs on, from QGuiApplication::platformName(): one
 // program may run on X11 or on Wayland. Ask once the application object
 // exists.
@@ -129,5 +135,9 @@ const WindowSystem& CurrentWindowSystem();
 const WindowSystem& GenericWindowSystem();
 const WindowSystem& X11WindowSystem(); // built only where xcb is found
 const WindowSystem& WaylandWindowSystem();
+#ifdef Q_OS_WIN
+const WindowSystem& Win32WindowSystem();
+void PrepareWin32Process(int argc);
+#endif
 
 } // namespace platform
