@@ -12,12 +12,6 @@
 namespace e2e {
 
 namespace {
-bool DisplayInUse(int number)
-{
-    return QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number))
-        || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(number));
-}
-
 void Stop(std::unique_ptr<QProcess>& process)
 {
     if (process == nullptr) {
@@ -89,20 +83,30 @@ bool XSession::start(QString* error, QSize screen, const WindowManager& windowMa
             return false;
         }
     }
-    int number = 120 + int(QCoreApplication::applicationPid() % 200);
-    while (DisplayInUse(number)) {
-        ++number;
-    }
-    display_ = QStringLiteral(":%1").arg(number);
     server_ = std::make_unique<QProcess>();
     server_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    // Without -noreset the server resets when its last client leaves, as
-    // xdpyinfo does below; a window manager that connects during the reset
-    // finds no display and exits.
-    server_->start(QStringLiteral("Xvfb"), {display_, QStringLiteral("-screen"), QStringLiteral("0"),
+    // The server picks a free display itself and says which once it listens
+    // (-displayfd): a number chosen here from the lock files in /tmp could be
+    // taken all the same, by a server of another root or container on this
+    // machine that shares the abstract socket names with this one, and the
+    // tests would then drive that server's windows. Without -noreset the
+    // server resets when its last client leaves, as xdpyinfo does below; a
+    // window manager that connects during the reset finds no display and exits.
+    server_->start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                                            QStringLiteral("-screen"), QStringLiteral("0"),
                                             QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height()),
                                             QStringLiteral("-nolisten"),
                                             QStringLiteral("tcp"), QStringLiteral("-noreset")});
+    QDeadlineTimer listening(10000);
+    while (!server_->canReadLine() && server_->waitForReadyRead(int(listening.remainingTime()))) {
+    }
+    bool numbered = false;
+    const int number = QString::fromLatin1(server_->readLine()).trimmed().toInt(&numbered);
+    if (!numbered) {
+        *error = QStringLiteral("Xvfb did not say which display it took");
+        return false;
+    }
+    display_ = QStringLiteral(":%1").arg(number);
     if (!waitForDisplay(10000)) {
         *error = QStringLiteral("Xvfb did not come up on %1").arg(display_);
         return false;
