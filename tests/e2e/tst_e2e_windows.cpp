@@ -81,6 +81,7 @@ private slots:
     void drawsTheLinuxPicture();
     void keepsItsSizeWhenTheFrameIsDragged();
     void maximisingAndRestoringResetTheLesson();
+    void followsTheDesktopsScale_data();
     void followsTheDesktopsScale();
     void aNewerVersionReplacesTheOlder();
     void uninstallsWithoutTrace();
@@ -91,6 +92,7 @@ private:
     QByteArray inPrefix(const QStringList& command, bool* ok = nullptr, int timeoutMs = 120000) const;
     bool registryHas(const QString& key) const;
     bool startInstalledLesson(const QMargins& frame = WindowsFrame);
+    bool startInstalledLesson(XSession& session, const QMargins& frame);
     void setDesktopDpi(int dpi);
     void setDecoratedByWindowManager(bool decorated);
     void clickFigure(LessonWindow& window);
@@ -160,7 +162,12 @@ void TestE2EWindows::clickFigure(LessonWindow& window)
 
 bool TestE2EWindows::startInstalledLesson(const QMargins& frame)
 {
-    window_ = std::make_unique<LessonWindow>(session_);
+    return startInstalledLesson(session_, frame);
+}
+
+bool TestE2EWindows::startInstalledLesson(XSession& session, const QMargins& frame)
+{
+    window_ = std::make_unique<LessonWindow>(session);
     window_->setOwnFrame(frame);
     QString error;
     const bool started = window_->start(QStringLiteral(PUNKT_WINE_IN_PREFIX), &error, {},
@@ -295,28 +302,58 @@ void TestE2EWindows::setDesktopDpi(int dpi)
     inPrefix({QStringLiteral("wineserver"), QStringLiteral("-k")});
 }
 
+// Windows' scale settings of 125, 150 and 200 %, on a screen that holds
+// the window at that scale and on one too small for 150 %, where the
+// program takes the largest quarter step that fits. The column of controls
+// is 175 pixels at 100 %.
+void TestE2EWindows::followsTheDesktopsScale_data()
+{
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("column");
+    const QSize large(2560, 1600);
+    QTest::newRow("125 %") << 120 << QSize(1280, 1024) << QSize(1251, 876) << 218;
+    QTest::newRow("150 %") << 144 << large << QSize(1502, 1052) << 263;
+    QTest::newRow("200 %") << 192 << large << QSize(2002, 1402) << 350;
+    QTest::newRow("150 % on 1280x1024: 125 %") << 144 << QSize(1280, 1024) << QSize(1251, 876) << 218;
+}
+
 void TestE2EWindows::followsTheDesktopsScale()
 {
+    QFETCH(int, dpi);
+    QFETCH(QSize, screen);
+    QFETCH(QSize, client);
+    QFETCH(int, column);
     window_.reset();
+    // A display of the row's size where the suite's own is another.
+    XSession large;
+    XSession* session = &session_;
+    if (screen != session_.screenshot().size()) {
+        QString error;
+        QVERIFY2(large.start(&error, screen), qPrintable(error));
+        session = &large;
+    }
     // With the window manager's frame for once: Wine's own frame at another
     // scale is not of a fixed width, while the window manager's X window
     // holds exactly the client area. (Its frame is then not the one the
     // program centres, so the place is not checked here.)
     setDecoratedByWindowManager(true);
-    setDesktopDpi(120);
-    const bool started = startInstalledLesson(QMargins());
-    const QSize client = started ? window_->clientSize() : QSize();
+    setDesktopDpi(dpi);
+    const bool started = startInstalledLesson(*session, QMargins());
+    const QSize shown = started ? window_->clientSize() : QSize();
     const QImage picture = started ? window_->shot() : QImage();
     window_.reset();
     setDesktopDpi(96);
     setDecoratedByWindowManager(false);
     QVERIFY(started);
-    // 125 % of the design size, laid out as at 100 %: the drawing area's
-    // 826 pixels and the column's 175 become 1033 and 218.
-    QCOMPARE(client, QSize(1251, 876));
+    // The design size times the scale, laid out as at 100 %: the drawing
+    // area white up to the column, the column grey.
+    QCOMPARE(shown, client);
     const QColor panelGrey(240, 240, 240);
-    QVERIFY(!e2e::SameColour(picture.pixel(1251 - 218 - 3, 800), panelGrey));
-    QVERIFY(e2e::SameColour(picture.pixel(1251 - 218 + 3, 800), panelGrey));
+    const int y = client.height() * 9 / 10;
+    QVERIFY(!e2e::SameColour(picture.pixel(client.width() - column - 3, y), panelGrey));
+    QVERIFY(e2e::SameColour(picture.pixel(client.width() - column + 3, y), panelGrey));
 }
 
 void TestE2EWindows::aNewerVersionReplacesTheOlder()
