@@ -17,11 +17,18 @@ const QString Socket = QStringLiteral("punkt-e2e");
 // A script for the compositor to run once it is up, with the environment it
 // gives its clients (the Xwayland display among it): it writes that to
 // `path` and stays as long as the compositor, since mutter ends with the
-// program it was given.
+// program it was given. It watches the compositor by the process id the
+// test writes beside it, not by its own parent: a compositor that starts
+// it detached leaves it with init as its parent from the start, and it
+// never ended. It also ends once the test has removed its folder.
 QByteArray EnvironmentDump(const QString& path)
 {
     return QStringLiteral("#!/bin/sh\nenv > '%1.tmp' && mv '%1.tmp' '%1'\n"
-                          "while kill -0 $PPID 2>/dev/null; do sleep 1; done\n")
+                          "while [ -e \"$0\" ]; do\n"
+                          "  pid=$(cat \"$0.pid\" 2>/dev/null)\n"
+                          "  [ -z \"$pid\" ] || kill -0 \"$pid\" 2>/dev/null || exit 0\n"
+                          "  sleep 1\n"
+                          "done\n")
         .arg(path)
         .toUtf8();
 }
@@ -143,6 +150,7 @@ bool NestedCompositor::start(const QString& screen, QSize size, const QProcessEn
         *error = QStringLiteral("%1 did not start").arg(kind_);
         return false;
     }
+    Write(dump + QStringLiteral(".pid"), QByteArray::number(process_->processId()));
     return waitForClientEnvironment(error);
 }
 
