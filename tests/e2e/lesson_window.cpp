@@ -277,10 +277,18 @@ QImage LessonWindow::shot()
     return last_;
 }
 
+// The place is read again on every look, as the window manager may still
+// be moving the window (openbox gives a maximised window its size before
+// its place): a stale place photographs the screen beside it. A native
+// Wayland window is asked of the compositor, too slowly to do so each time;
+// its place is read where the test says.
 bool LessonWindow::waitFor(const std::function<bool(const QImage&)>& condition, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
     do {
+        if (!native_) {
+            locate();
+        }
         if (condition(shot())) {
             return true;
         }
