@@ -5,6 +5,8 @@
 // that the picture, the table and what screen readers hear follow.
 #include "app/lesson_window.h"
 
+#include "geometry/coordinates.h"
+
 #include "widgets/paint_box.h"
 #include "widgets/panel.h"
 
@@ -75,8 +77,10 @@ void LessonWindow::stepThroughHistory(bool back)
         startOrStopSimulation();
     }
     noteFigureChange();
-    const interaction::StoredArea area{-State.ShiftX, 0, drawingArea->width() - 1 - State.ShiftX,
-                                       drawingArea->height() - 1};
+    const geometry::StoredPoint first = geometry::ToStored({0, 0}, State.ShiftX);
+    const geometry::StoredPoint last =
+        geometry::ToStored({drawingArea->width() - 1, drawingArea->height() - 1}, State.ShiftX);
+    const interaction::StoredArea area{first.x, first.y, last.x, last.y};
     const std::optional<interaction::Figure> figure =
         back ? figureHistory_.undo(frameNow(), area) : figureHistory_.redo(frameNow(), area);
     if (!figure) {
