@@ -329,7 +329,7 @@ void TestE2EWindows::followsTheDesktopsScale()
     // A display of the row's size where the suite's own is another.
     XSession large;
     XSession* session = &session_;
-    if (screen != session_.screenshot().size()) {
+    if (screen != session_.screenSize()) {
         QString error;
         QVERIFY2(large.start(&error, screen), qPrintable(error));
         session = &large;

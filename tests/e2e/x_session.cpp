@@ -77,6 +77,7 @@ bool XSession::start(QString* error, QSize screen, const WindowManager& windowMa
     if (!makeHome(error)) {
         return false;
     }
+    screenSize_ = screen;
     for (const char* tool : {"Xvfb", "xdotool", "import", "xdpyinfo", "xwininfo", "xprop"}) {
         if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
             *error = QStringLiteral("%1 is not installed (./test installs it)").arg(QString::fromLatin1(tool));

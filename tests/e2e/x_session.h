@@ -59,6 +59,8 @@ public:
     // Xwayland.
     QString display() const { return display_; }
     QString windowManager() const { return windowManagerName_; }
+    // The screen's size as started.
+    QSize screenSize() const { return screenSize_; }
     // What programs started in the session find, the desktop's Wayland
     // socket among it where a compositor is nested.
     QProcessEnvironment environment() const;
@@ -96,6 +98,7 @@ private:
     QString display_;
     QString screenDisplay_;
     QString windowManagerName_;
+    QSize screenSize_;
     std::unique_ptr<QTemporaryDir> home_;
     std::unique_ptr<QProcess> server_;
     std::unique_ptr<QProcess> bus_;
