@@ -8,9 +8,9 @@
 #include "scene_setup.h"
 
 #include "app/lesson_window.h"
-#include "widgets/paint_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/timer.h"
+#include "controls/paint_box.h"
+#include "controls/spin_edit.h"
+#include "controls/timer.h"
 
 #include <QApplication>
 #include <QEventLoop>

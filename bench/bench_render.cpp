@@ -8,7 +8,7 @@
 #include "timing.h"
 
 #include "app/lesson_window.h"
-#include "widgets/paint_box.h"
+#include "controls/paint_box.h"
 
 #include <QImage>
 

@@ -9,7 +9,7 @@
 // turns it on.
 #include "app/application.h"
 #include "app/lesson_window.h"
-#include "widgets/paint_box.h"
+#include "controls/paint_box.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "app/lesson_window.h"
 #include "geometry/frame.h"
-#include "widgets/align.h"
-#include "widgets/panel.h"
+#include "controls/align.h"
+#include "controls/panel.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -10,11 +10,11 @@
 #include "interaction/hit_test.h"
 #include "table/coordinate_table.h"
 #include "table/table_shape.h"
-#include "widgets/accessible_factory.h"
-#include "widgets/announcer.h"
-#include "widgets/paint_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
+#include "accessibility/accessible_factory.h"
+#include "accessibility/announcer.h"
+#include "controls/paint_box.h"
+#include "controls/spin_edit.h"
+#include "controls/string_grid.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>

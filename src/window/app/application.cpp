@@ -6,9 +6,9 @@
 #include "platform/device_pixels.h"
 #include "platform/session_mode.h"
 #include "platform/window_system.h"
-#include "widgets/cut_controls_style.h"
-#include "widgets/design_size.h"
-#include "widgets/frame_centring.h"
+#include "controls/cut_controls_style.h"
+#include "placement/design_size.h"
+#include "placement/frame_centring.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -4,15 +4,15 @@
 
 #include "app/slider_family.h"
 #include "table/cell_look.h"
-#include "widgets/controls.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/spin_button.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
-#include "widgets/timer.h"
-#include "widgets/track_bar.h"
-#include "widgets/window_keys.h"
+#include "controls/controls.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/spin_button.h"
+#include "controls/spin_edit.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
+#include "controls/track_bar.h"
+#include "keyboard/window_keys.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -5,12 +5,12 @@
 #include "app/slider_family.h"
 
 #include "canvas/lesson_font.h"
-#include "widgets/controls.h"
-#include "widgets/list_box.h"
-#include "widgets/panel.h"
-#include "widgets/spin_button.h"
-#include "widgets/spin_edit.h"
-#include "widgets/track_bar.h"
+#include "controls/controls.h"
+#include "controls/list_box.h"
+#include "controls/panel.h"
+#include "controls/spin_button.h"
+#include "controls/spin_edit.h"
+#include "controls/track_bar.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -5,12 +5,12 @@
 
 #include "table/table_shape.h"
 #include "canvas/lesson_font.h"
-#include "widgets/controls.h"
-#include "widgets/glyphs.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
-#include "widgets/timer.h"
+#include "controls/controls.h"
+#include "controls/glyphs.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "app/layout_helpers.h"
 
-#include "widgets/controls.h"
-#include "widgets/panel.h"
+#include "controls/controls.h"
+#include "controls/panel.h"
 
 #include <QPalette>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/align.h"
+#include "controls/align.h"
 
 #include <QColor>
 #include <QRect>

@@ -6,10 +6,10 @@
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
 #include "platform/window_system.h"
-#include "widgets/align.h"
-#include "widgets/focus_ring.h"
-#include "widgets/panel.h"
-#include "widgets/window_keys.h"
+#include "controls/align.h"
+#include "keyboard/focus_ring.h"
+#include "controls/panel.h"
+#include "keyboard/window_keys.h"
 
 #include <QListWidget>
 #include <QResizeEvent>

@@ -4,7 +4,7 @@
 #include "config/lesson_script.h"
 #include "geometry/renderer.h"
 #include "interaction/figure_history.h"
-#include "widgets/design_size.h"
+#include "placement/design_size.h"
 
 #include <QImage>
 #include <QStringList>

@@ -7,11 +7,11 @@
 #include "app/slider_family.h"
 #include "config/script_reader.h"
 #include "table/table_shape.h"
-#include "widgets/align.h"
-#include "widgets/controls.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
-#include "widgets/track_bar.h"
+#include "controls/align.h"
+#include "controls/controls.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/track_bar.h"
 
 #include <QCheckBox>
 #include <QLatin1String>

@@ -2,8 +2,8 @@
 
 #include "app/lesson_window.h"
 #include "config/script_reader.h"
-#include "widgets/controls.h"
-#include "widgets/track_bar.h"
+#include "controls/controls.h"
+#include "controls/track_bar.h"
 
 namespace {
 using W = LessonWindow;

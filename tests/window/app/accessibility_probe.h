@@ -4,7 +4,7 @@
 
 #include "app/lesson_window.h"
 
-#include "widgets/accessible_events.h"
+#include "accessibility/accessible_events.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>

@@ -6,7 +6,7 @@
 
 #include "config/lesson_script.h"
 #include "platform/atspi_roles.h"
-#include "widgets/panel.h"
+#include "controls/panel.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -4,9 +4,9 @@
 // their changes, caught before they would go to the bridge.
 #include "accessibility_probe.h"
 
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>

@@ -4,11 +4,11 @@
 #include "app/lesson_window.h"
 
 #include "config/lesson_script.h"
-#include "widgets/focus_mark.h"
-#include "widgets/keyboard_reach.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
+#include "keyboard/focus_mark.h"
+#include "keyboard/keyboard_reach.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>

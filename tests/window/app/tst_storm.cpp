@@ -14,13 +14,13 @@
 
 #include "geometry/point_table.h"
 #include "table/number_text.h"
-#include "widgets/accessible_events.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/spin_edit.h"
-#include "widgets/string_grid.h"
-#include "widgets/timer.h"
-#include "widgets/window_keys.h"
+#include "accessibility/accessible_events.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/spin_edit.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
+#include "keyboard/window_keys.h"
 
 #include <QAccessible>
 #include <QApplication>

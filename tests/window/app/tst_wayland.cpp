@@ -5,8 +5,8 @@
 // granted.
 #include "app/lesson_window.h"
 
-#include "widgets/panel.h"
-#include "widgets/timer.h"
+#include "controls/panel.h"
+#include "controls/timer.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
 #include "app/lesson_window.h"
 
 #include "config/string_list.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
-#include "widgets/timer.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 
 #include "canvas/canvas.h"
 #include "interaction/guide_grid.h"
-#include "widgets/paint_box.h"
+#include "controls/paint_box.h"
 
 #include <QPushButton>
 

@@ -7,8 +7,8 @@
 
 #include "geometry/coordinates.h"
 
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -5,7 +5,7 @@
 
 #include "interaction/hit_test.h"
 #include "interaction/point_edits.h"
-#include "widgets/paint_box.h"
+#include "controls/paint_box.h"
 
 namespace {
 bool IsUserPoint(int index, int32_t pointCount)

@@ -4,9 +4,9 @@
 #include "app/lesson_window.h"
 
 #include "table/coordinate_table.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 
 #include <QCheckBox>
 #include <QToolButton>

@@ -9,10 +9,10 @@
 #include "config/string_list.h"
 #include "config/visibility_mask.h"
 #include "table/table_shape.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
-#include "widgets/timer.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

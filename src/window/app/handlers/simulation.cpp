@@ -3,10 +3,10 @@
 #include "app/lesson_window.h"
 
 #include "interaction/sweep.h"
-#include "widgets/announcer.h"
-#include "widgets/paint_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/timer.h"
+#include "accessibility/announcer.h"
+#include "controls/paint_box.h"
+#include "controls/spin_edit.h"
+#include "controls/timer.h"
 
 #include <QPushButton>
 #include <QRadioButton>

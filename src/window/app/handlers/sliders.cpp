@@ -4,9 +4,9 @@
 #include "app/lesson_window.h"
 
 #include "app/slider_family.h"
-#include "widgets/controls.h"
-#include "widgets/spin_button.h"
-#include "widgets/track_bar.h"
+#include "controls/controls.h"
+#include "controls/spin_button.h"
+#include "controls/track_bar.h"
 
 // Keeps the slider's new position; repaints only when it really moved. The
 // script sets sliders up while Configuring, so the first change after that

@@ -5,8 +5,8 @@
 #include "app/lesson_window.h"
 
 #include "table/coordinate_table.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 
 #include <QCheckBox>
 #include <QClipboard>

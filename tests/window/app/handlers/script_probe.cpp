@@ -1,11 +1,11 @@
 #include "script_probe.h"
 
 #include "app/lesson_window.h"
-#include "widgets/align.h"
-#include "widgets/controls.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
-#include "widgets/track_bar.h"
+#include "controls/align.h"
+#include "controls/controls.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/track_bar.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

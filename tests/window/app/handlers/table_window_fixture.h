@@ -3,9 +3,9 @@
 #pragma once
 
 #include "app/lesson_window.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 
 #include <QApplication>
 #include <QCheckBox>

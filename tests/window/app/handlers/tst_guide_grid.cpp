@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
 #include "interaction/guide_grid.h"
-#include "widgets/paint_box.h"
-#include "widgets/panel.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
 
 #include <QCheckBox>
 #include <QPushButton>

@@ -10,8 +10,8 @@
 #include "window_fixture.h"
 
 #include "table/number_text.h"
-#include "widgets/spin_edit.h"
-#include "widgets/timer.h"
+#include "controls/spin_edit.h"
+#include "controls/timer.h"
 
 #include <QClipboard>
 #include <QLineEdit>

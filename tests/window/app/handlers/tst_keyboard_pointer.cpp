@@ -6,8 +6,8 @@
 
 #include "window_fixture.h"
 
-#include "widgets/focus_mark.h"
-#include "widgets/paint_box.h"
+#include "keyboard/focus_mark.h"
+#include "controls/paint_box.h"
 
 #include <QApplication>
 #include <QCheckBox>

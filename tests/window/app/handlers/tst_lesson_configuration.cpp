@@ -2,11 +2,11 @@
 
 #include "app/lesson_window.h"
 #include "config/string_list.h"
-#include "widgets/align.h"
-#include "widgets/controls.h"
-#include "widgets/panel.h"
-#include "widgets/string_grid.h"
-#include "widgets/timer.h"
+#include "controls/align.h"
+#include "controls/controls.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
+#include "controls/timer.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -4,7 +4,7 @@
 
 #include "window_fixture.h"
 
-#include "widgets/paint_box.h"
+#include "controls/paint_box.h"
 
 #include <algorithm>
 

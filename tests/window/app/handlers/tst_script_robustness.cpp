@@ -7,7 +7,7 @@
 
 #include "app/lesson_window.h"
 #include "config/lesson_script.h"
-#include "widgets/panel.h"
+#include "controls/panel.h"
 
 #include <QRegularExpression>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
-#include "widgets/paint_box.h"
-#include "widgets/spin_edit.h"
-#include "widgets/timer.h"
+#include "controls/paint_box.h"
+#include "controls/spin_edit.h"
+#include "controls/timer.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,9 +1,9 @@
 #include "window_fixture.h"
 
 #include "app/slider_family.h"
-#include "widgets/controls.h"
-#include "widgets/spin_button.h"
-#include "widgets/track_bar.h"
+#include "controls/controls.h"
+#include "controls/spin_button.h"
+#include "controls/track_bar.h"
 
 #include <QCheckBox>
 #include <QRadioButton>

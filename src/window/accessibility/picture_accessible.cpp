@@ -1,0 +1,169 @@
+#include "accessibility/picture_accessible.h"
+
+#include "accessibility/accessible_events.h"
+#include "accessibility/announcer.h"
+#include "controls/paint_box.h"
+#include "accessibility/picture_messages.h"
+
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+namespace widgets {
+
+namespace {
+// Half the side of a point's marker, pixels.
+constexpr int MarkerReach = 4;
+
+std::optional<PictureItem> ItemOfKey(const PictureContents& contents, int key)
+{
+    const auto item = std::find_if(contents.items.begin(), contents.items.end(),
+                                   [key](const PictureItem& candidate) { return candidate.key == key; });
+    return item != contents.items.end() ? std::optional(*item) : std::nullopt;
+}
+
+// Where a point's marker is drawn, paint-box pixels.
+QRect Marker(const PictureItem& item)
+{
+    return QRect(item.at - QPoint(MarkerReach, MarkerReach), QSize(2 * MarkerReach + 1, 2 * MarkerReach + 1));
+}
+
+// A point of the picture.
+class PictureItemAccessible : public AccessibleItem {
+public:
+    PictureItemAccessible(const PictureAccessible* picture, int key)
+        : AccessibleItem(const_cast<PictureAccessible*>(picture)), picture_(picture), key_(key)
+    {
+    }
+
+    int key() const { return key_; }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
+        return t == QAccessible::Name && item ? item->name : QString();
+    }
+    QRect rect() const override
+    {
+        const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
+        return item ? Marker(*item).translated(picture_->box()->mapToGlobal(QPoint(0, 0))) : QRect();
+    }
+    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    // A point out of the box (dragged beyond its edge, under the table) is
+    // drawn but not seen.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        const std::optional<PictureItem> item = ItemOfKey(picture_->contents(), key_);
+        state.invisible = !item || !picture_->box()->isVisible();
+        state.offscreen = item && !picture_->box()->rect().intersects(Marker(*item));
+        return state;
+    }
+
+private:
+    const PictureAccessible* picture_;
+    int key_;
+};
+} // namespace
+
+PictureAccessible::PictureAccessible(PaintBox* box) : QAccessibleWidget(box, QAccessible::Canvas) {}
+
+PaintBox* PictureAccessible::box() const
+{
+    return static_cast<PaintBox*>(widget());
+}
+
+PictureContents PictureAccessible::contents() const
+{
+    return box()->accessibleContents();
+}
+
+QString PictureAccessible::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Description) {
+        return contents().pointer();
+    }
+    return QAccessibleWidget::text(t);
+}
+
+int PictureAccessible::childCount() const
+{
+    return int(contents().items.size());
+}
+
+QAccessibleInterface* PictureAccessible::childOfKey(int key) const
+{
+    return items_.get(key, [this, key] { return new PictureItemAccessible(this, key); });
+}
+
+QAccessibleInterface* PictureAccessible::child(int index) const
+{
+    const PictureContents now = contents();
+    return index >= 0 && index < int(now.items.size()) ? childOfKey(now.items[size_t(index)].key) : nullptr;
+}
+
+int PictureAccessible::indexOfChild(const QAccessibleInterface* child) const
+{
+    const auto* item = dynamic_cast<const PictureItemAccessible*>(child);
+    if (item == nullptr) {
+        return -1;
+    }
+    const PictureContents now = contents();
+    for (size_t i = 0; i < now.items.size(); ++i) {
+        if (now.items[i].key == item->key()) {
+            return int(i);
+        }
+    }
+    return -1;
+}
+
+// The topmost thing at a screen position: the one drawn last. A reader that
+// follows the mouse asks as it moves, so the markers come from one reading
+// of the contents, not from each child, which would read them all anew.
+QAccessibleInterface* PictureAccessible::childAt(int x, int y) const
+{
+    const QPoint origin = box()->mapToGlobal(QPoint(0, 0));
+    const PictureContents now = contents();
+    const PictureItem* top = nullptr;
+    for (const PictureItem& item : now.items) {
+        if (Marker(item).translated(origin).contains(x, y) && (top == nullptr || item.layer >= top->layer)) {
+            top = &item;
+        }
+    }
+    return top == nullptr ? nullptr : childOfKey(top->key);
+}
+
+void PictureAnnouncer::announce(PaintBox* box)
+{
+    auto* picture = dynamic_cast<PictureAccessible*>(QAccessible::queryAccessibleInterface(box));
+    if (picture == nullptr) {
+        return;
+    }
+    PictureContents now = box->accessibleContents();
+    for (const PictureItem& item : told_.items) {
+        if (!ItemOfKey(now, item.key)) {
+            QAccessibleEvent gone(picture->childOfKey(item.key), QAccessible::ObjectDestroyed);
+            SendAccessibleEvent(gone);
+        }
+    }
+    for (const PictureItem& item : now.items) {
+        const std::optional<PictureItem> before = ItemOfKey(told_, item.key);
+        if (!before || before->name != item.name) {
+            QAccessibleEvent event(picture->childOfKey(item.key),
+                                   before ? QAccessible::NameChanged : QAccessible::ObjectCreated);
+            SendAccessibleEvent(event);
+        }
+    }
+    // No description change for the pointer: Qt 6.4's bridge would send the
+    // canvas instead of the text, which Orca 43 fails on. The words go
+    // through the announcer.
+    const QString message = toldOnce_ ? DescribeChange(told_, now) : QString();
+    told_ = std::move(now);
+    toldOnce_ = true;
+    if (Announcer* announcer = Announcer::Of(box)) {
+        announcer->say(message);
+    }
+}
+
+} // namespace widgets

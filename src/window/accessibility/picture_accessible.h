@@ -1,0 +1,91 @@
+#pragma once
+
+#include "accessibility/accessible_item.h"
+
+#include <QAccessibleWidget>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+namespace widgets {
+
+class PaintBox;
+
+// One thing drawn in the picture, as a screen reader hears it: its name
+// ("A (2 | 3)", its label and its place) and where it is drawn (paint-box
+// pixels). The key stays the same while the thing is drawn, whatever its
+// name becomes.
+struct PictureItem {
+    enum class Kind { Centre, Point, Image, SecondImage };
+
+    int key = 0;
+    QString name;
+    QPoint at;
+    int layer = 0; // what lies over what: the higher layer, or the later item in one layer
+    QString label; // "A"
+    QString place; // "(2 | 3)"
+    Kind kind = Kind::Point;
+    int imageKey = -1;       // a point's image in S
+    int secondImageKey = -1; // and in T
+};
+
+// What the picture shows, in the order a reader reads it, where the keyboard
+// pointer stands and what it does, as the program that draws it describes
+// them; enough to tell what changed between two of them.
+struct PictureContents {
+    std::vector<PictureItem> items;
+    QString pointerPlace; // "(1,5 | -2)"
+    int under = -1;       // the key of the point, S or T under the pointer
+    int held = -1;        // the key of the one being carried
+    int keyPresses = 0;   // keys the drawing area has taken so far
+    QString notice;       // what the last refused key was refused for
+    int notices = 0;      // how many were refused so far
+    int edits = 0;        // places typed anew outside the picture (the table) so far
+
+    const PictureItem* item(int key) const;
+    // "A (2 | 3), Bildpunkt A' (-2 | -3)", or the name of an item without
+    // an image.
+    QString withImage(const PictureItem& item) const;
+    // "Zeiger (1,5 | -2)", and " auf " the point there with its image.
+    QString pointer() const;
+};
+
+using PictureSource = std::function<PictureContents()>;
+
+// The drawing area as screen readers see it: a canvas, described by where
+// its keyboard pointer is, that holds the things it draws as children.
+class PictureAccessible : public QAccessibleWidget {
+public:
+    explicit PictureAccessible(PaintBox* box);
+
+    QString text(QAccessible::Text t) const override;
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+    QAccessibleInterface* childAt(int x, int y) const override;
+
+    // The child of that key, made if need be.
+    QAccessibleInterface* childOfKey(int key) const;
+    PictureContents contents() const;
+    PaintBox* box() const;
+
+private:
+    AccessibleItems items_;
+};
+
+// Tells screen readers what changed in the picture since it last told them:
+// the things that came and went and their new names as events of the tree,
+// and in words what the learner did (picture_messages.h) through the
+// window's announcer. The first report only takes note of what is there.
+class PictureAnnouncer {
+public:
+    void announce(PaintBox* box);
+
+private:
+    PictureContents told_;
+    bool toldOnce_ = false;
+};
+
+} // namespace widgets
