@@ -1,6 +1,6 @@
 #include "controls/paint_box.h"
 
-#include "keyboard/focus_mark.h"
+#include "controls/focus_mark.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
 #include "keyboard/focus_ring.h"
 
-#include "keyboard/focus_mark.h"
+#include "controls/focus_mark.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -7,7 +7,7 @@
 namespace widgets {
 
 // The ring round the control that has the keyboard focus, drawn in the
-// focus mark's colour (focus_mark.h) just outside the control, where the
+// focus mark's colour (controls/focus_mark.h) just outside the control, where the
 // style's own marks are faint. It shows once the learner has moved the
 // focus with the keyboard, as the style's marks do, and stays inside the
 // control's panel, which may cut the control off at an edge.

@@ -4,7 +4,7 @@
 #include "app/lesson_window.h"
 
 #include "config/lesson_script.h"
-#include "keyboard/focus_mark.h"
+#include "controls/focus_mark.h"
 #include "keyboard/keyboard_reach.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"

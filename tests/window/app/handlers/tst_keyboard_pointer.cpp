@@ -6,7 +6,7 @@
 
 #include "window_fixture.h"
 
-#include "keyboard/focus_mark.h"
+#include "controls/focus_mark.h"
 #include "controls/paint_box.h"
 
 #include <QApplication>

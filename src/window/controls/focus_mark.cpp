@@ -1,4 +1,4 @@
-#include "keyboard/focus_mark.h"
+#include "controls/focus_mark.h"
 
 #include <QPainter>
 
