@@ -4,6 +4,7 @@
 #include "app/lesson_window.h"
 
 #include "keyboard/focus_ring.h"
+#include "controls/control_tab.h"
 #include "keyboard/keyboard_reach.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"

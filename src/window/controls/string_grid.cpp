@@ -1,6 +1,6 @@
 #include "controls/string_grid.h"
 
-#include "keyboard/keyboard_reach.h"
+#include "controls/control_tab.h"
 #include "controls/string_grid_delegate.h"
 #include "controls/string_grid_header.h"
 

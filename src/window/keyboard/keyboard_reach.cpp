@@ -1,7 +1,6 @@
 #include "keyboard/keyboard_reach.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -73,20 +72,6 @@ QWidget* NextTabStop(const std::vector<QWidget*>& chain, const QWidget* from, bo
         }
     }
     return nullptr;
-}
-
-std::optional<bool> ControlTabDirection(const QKeyEvent* event)
-{
-    if (!event->modifiers().testFlag(Qt::ControlModifier)) {
-        return std::nullopt;
-    }
-    if (event->key() == Qt::Key_Backtab) {
-        return false;
-    }
-    if (event->key() == Qt::Key_Tab) {
-        return !event->modifiers().testFlag(Qt::ShiftModifier);
-    }
-    return std::nullopt;
 }
 
 } // namespace widgets

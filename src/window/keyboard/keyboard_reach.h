@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
-class QKeyEvent;
 class QWidget;
 
 namespace widgets {
@@ -32,10 +30,5 @@ QWidget* ChainMemberOf(const std::vector<QWidget*>& chain, const QWidget* widget
 // chain; from outside the chain, the first or the last reachable member.
 // Nothing when no member is reachable.
 QWidget* NextTabStop(const std::vector<QWidget*>& chain, const QWidget* from, bool forward);
-
-// Ctrl+Tab (forward, true) and Ctrl+Shift+Tab (backward, false): the keys
-// that leave a control which uses Tab itself, as in text editors; nothing
-// for any other key.
-std::optional<bool> ControlTabDirection(const QKeyEvent* event);
 
 } // namespace widgets
