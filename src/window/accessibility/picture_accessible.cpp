@@ -76,7 +76,7 @@ PaintBox* PictureAccessible::box() const
 
 PictureContents PictureAccessible::contents() const
 {
-    return box()->accessibleContents();
+    return PictureContentsOf(box());
 }
 
 QString PictureAccessible::text(QAccessible::Text t) const
@@ -134,13 +134,43 @@ QAccessibleInterface* PictureAccessible::childAt(int x, int y) const
     return top == nullptr ? nullptr : childOfKey(top->key);
 }
 
-void PictureAnnouncer::announce(PaintBox* box)
+PictureAnnouncer::PictureAnnouncer(PaintBox* box, PictureSource source)
+    : QObject(box), box_(box), source_(std::move(source)),
+      throttle_(new AccessibleThrottle([this] { announce(); }, this))
 {
-    auto* picture = dynamic_cast<PictureAccessible*>(QAccessible::queryAccessibleInterface(box));
+    connect(box, &PaintBox::accessibleContentsChanged, throttle_, &AccessibleThrottle::changed);
+    throttle_->changed();
+}
+
+const PictureAnnouncer* PictureAnnouncer::Of(const PaintBox* box)
+{
+    return box->findChild<const PictureAnnouncer*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+PictureContents PictureAnnouncer::contents() const
+{
+    PictureContents contents = source_ ? source_() : PictureContents();
+    contents.keyPresses = box_->keyPresses();
+    return contents;
+}
+
+PictureContents PictureContentsOf(const PaintBox* box)
+{
+    if (const PictureAnnouncer* announcer = PictureAnnouncer::Of(box)) {
+        return announcer->contents();
+    }
+    PictureContents contents;
+    contents.keyPresses = box->keyPresses();
+    return contents;
+}
+
+void PictureAnnouncer::announce()
+{
+    auto* picture = dynamic_cast<PictureAccessible*>(QAccessible::queryAccessibleInterface(box_));
     if (picture == nullptr) {
         return;
     }
-    PictureContents now = box->accessibleContents();
+    PictureContents now = contents();
     for (const PictureItem& item : told_.items) {
         if (!ItemOfKey(now, item.key)) {
             QAccessibleEvent gone(picture->childOfKey(item.key), QAccessible::ObjectDestroyed);
@@ -161,7 +191,7 @@ void PictureAnnouncer::announce(PaintBox* box)
     const QString message = toldOnce_ ? DescribeChange(told_, now) : QString();
     told_ = std::move(now);
     toldOnce_ = true;
-    if (Announcer* announcer = Announcer::Of(box)) {
+    if (Announcer* announcer = Announcer::Of(box_)) {
         announcer->say(message);
     }
 }

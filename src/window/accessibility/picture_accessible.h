@@ -3,6 +3,7 @@
 #include "accessibility/accessible_item.h"
 
 #include <QAccessibleWidget>
+#include <QObject>
 #include <QPoint>
 #include <QString>
 
@@ -11,6 +12,7 @@
 
 namespace widgets {
 
+class AccessibleThrottle;
 class PaintBox;
 
 // One thing drawn in the picture, as a screen reader hears it: its name
@@ -75,17 +77,36 @@ private:
     AccessibleItems items_;
 };
 
-// Tells screen readers what changed in the picture since it last told them:
+// What screen readers hear of the drawing area `box` from now on: what
+// `source`, the program that draws the picture, describes. Whenever the box
+// signals that it may have changed (PaintBox::accessibleContentsChanged), it
+// tells them what changed since it last told them, a few times a second at most:
 // the things that came and went and their new names as events of the tree,
 // and in words what the learner did (picture_messages.h) through the
 // window's announcer. The first report only takes note of what is there.
-class PictureAnnouncer {
+// A child of the box, which it lives and dies with.
+class PictureAnnouncer : public QObject {
+    Q_OBJECT
+
 public:
-    void announce(PaintBox* box);
+    PictureAnnouncer(PaintBox* box, PictureSource source);
+
+    // The announcer that describes `box`, if one does.
+    static const PictureAnnouncer* Of(const PaintBox* box);
+    PictureContents contents() const;
 
 private:
+    void announce();
+
+    PaintBox* box_;
+    PictureSource source_;
+    AccessibleThrottle* throttle_;
     PictureContents told_;
     bool toldOnce_ = false;
 };
+
+// What screen readers hear of `box`: its announcer's contents, or only the
+// keys it took while nothing describes it.
+PictureContents PictureContentsOf(const PaintBox* box);
 
 } // namespace widgets

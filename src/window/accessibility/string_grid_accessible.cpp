@@ -308,24 +308,31 @@ void StringGridAccessible::modelChange(QAccessibleTableModelChangeEvent* event)
     }
 }
 
-void StringGridAnnouncer::announce(StringGrid* grid)
+StringGridAnnouncer::StringGridAnnouncer(StringGrid* grid)
+    : QObject(grid), grid_(grid), throttle_(new AccessibleThrottle([this] { announce(); }, this))
 {
-    auto* table = dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid));
+    connect(grid, &StringGrid::cellRewritten, throttle_, &AccessibleThrottle::changed);
+}
+
+void StringGridAnnouncer::announce()
+{
+    auto* table = dynamic_cast<StringGridAccessible*>(QAccessible::queryAccessibleInterface(grid_));
     if (table == nullptr) {
         return;
     }
     QStringList now;
-    for (int row = 1; row < grid->rowCountWithHeading(); ++row) {
-        for (int col = 0; col < grid->colCount(); ++col) {
-            now << grid->cell(col, row);
+    for (int row = 1; row < grid_->rowCountWithHeading(); ++row) {
+        for (int col = 0; col < grid_->colCount(); ++col) {
+            now << grid_->cell(col, row);
         }
     }
     // A hidden table is not read; what it shows when it comes is read anew.
-    for (int i = 0; grid->isVisible() && i < int(now.size()); ++i) {
+    for (int i = 0; grid_->isVisible() && i < int(now.size()); ++i) {
         if ((i < int(told_.size()) ? told_[i] : QString()) == now[i]) {
             continue;
         }
-        QAccessibleEvent rewritten(table->gridCell(i / grid->colCount(), i % grid->colCount()), QAccessible::NameChanged);
+        const int columns = grid_->colCount();
+        QAccessibleEvent rewritten(table->gridCell(i / columns, i % columns), QAccessible::NameChanged);
         SendAccessibleEvent(rewritten);
     }
     told_ = now;

@@ -3,10 +3,12 @@
 #include "accessibility/accessible_item.h"
 
 #include <QAccessibleWidget>
+#include <QObject>
 #include <QStringList>
 
 namespace widgets {
 
+class AccessibleThrottle;
 class StringGrid;
 
 // A cell of the grid by the grid's own rows and columns (data rows from 0)
@@ -77,13 +79,21 @@ private:
     AccessibleItems cells_;
 };
 
-// Tells screen readers which cells the program wrote anew since it last
-// told them.
-class StringGridAnnouncer {
+// Tells screen readers which cells of `grid` the program wrote anew since it
+// last told them, a few times a second at most, whenever the grid says it
+// wrote one (StringGrid::cellRewritten). A child of the grid, which it
+// lives and dies with.
+class StringGridAnnouncer : public QObject {
+    Q_OBJECT
+
 public:
-    void announce(StringGrid* grid);
+    explicit StringGridAnnouncer(StringGrid* grid);
 
 private:
+    void announce();
+
+    StringGrid* grid_;
+    AccessibleThrottle* throttle_;
     QStringList told_;
 };
 

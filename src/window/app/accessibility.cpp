@@ -12,6 +12,8 @@
 #include "table/table_shape.h"
 #include "accessibility/accessible_factory.h"
 #include "accessibility/announcer.h"
+#include "accessibility/picture_accessible.h"
+#include "accessibility/string_grid_accessible.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "controls/string_grid.h"
@@ -57,7 +59,8 @@ void LessonWindow::describeForScreenReaders()
                        "nebeneinander: links S, T, A bis C, in der Mitte D bis H, rechts die Bildpunkte A' bis E'. "
                        "Gelbe Zellen sind eingebbar."));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
-    drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
+    new widgets::PictureAnnouncer(drawingArea, [this] { return pictureForScreenReaders(); });
+    new widgets::StringGridAnnouncer(coordinateTable);
     // The white strip along the bottom carries what the window tells.
     new widgets::Announcer(bottomStrip);
 }
@@ -71,7 +74,7 @@ void LessonWindow::tellRefusal(const QString& why)
 {
     refusal_ = why;
     ++refusals_;
-    drawingArea->accessibleContentsChanged();
+    emit drawingArea->accessibleContentsChanged();
 }
 
 namespace {

@@ -42,7 +42,7 @@ void DrawCrossHair(QPainter& painter, QPoint at)
 } // namespace
 
 PaintBox::PaintBox(QWidget* parent)
-    : QWidget(parent), announcements_(new AccessibleThrottle([this] { announcer_.announce(this); }, this))
+    : QWidget(parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -53,24 +53,6 @@ void PaintBox::setImage(const QImage* image)
 {
     image_ = image;
     update();
-}
-
-void PaintBox::setAccessibleContents(PictureSource source)
-{
-    source_ = std::move(source);
-    accessibleContentsChanged();
-}
-
-PictureContents PaintBox::accessibleContents() const
-{
-    PictureContents contents = source_ ? source_() : PictureContents();
-    contents.keyPresses = keyPresses_;
-    return contents;
-}
-
-void PaintBox::accessibleContentsChanged()
-{
-    announcements_->changed();
 }
 
 QRect PaintBox::CrossHairBounds(QPoint at)
@@ -168,7 +150,7 @@ void PaintBox::moveKeyboardPointer(QPoint at)
     pointer_ = inside(at);
     pointerPlaced_ = true;
     update(CrossHairBounds(pointer_));
-    accessibleContentsChanged();
+    emit accessibleContentsChanged();
     emit mouseMove(pointer_.x(), pointer_.y());
 }
 
@@ -195,7 +177,7 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
     const bool plain = (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
     ++keyPresses_;
     if (stepPointer(event->key(), modifiers)) {
-        accessibleContentsChanged();
+        emit accessibleContentsChanged();
         return;
     }
     if (plain && event->key() == Qt::Key_Space) {
@@ -214,7 +196,7 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
         QWidget::keyPressEvent(event);
         return;
     }
-    accessibleContentsChanged();
+    emit accessibleContentsChanged();
 }
 
 void PaintBox::focusInEvent(QFocusEvent* event)

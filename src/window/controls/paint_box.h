@@ -1,8 +1,6 @@
 #pragma once
 
-#include "accessibility/accessible_events.h"
 #include "controls/align.h"
-#include "accessibility/picture_accessible.h"
 
 #include <QImage>
 #include <QPoint>
@@ -46,16 +44,16 @@ public:
     // Where the cross-hair is drawn round `at`, for repainting.
     static QRect CrossHairBounds(QPoint at);
 
-    // What screen readers hear of the picture (picture_accessible.h), from
-    // the program that draws it; it tells the box when that may have
-    // changed, and the box tells the readers, a few times a second at most.
-    void setAccessibleContents(PictureSource source);
-    PictureContents accessibleContents() const;
-    // Keys the box has taken as the keyboard pointer's so far.
+    // Keys the box has taken as the keyboard pointer's so far, which screen
+    // readers are told of (accessibility/picture_accessible.h).
     int keyPresses() const { return keyPresses_; }
-    void accessibleContentsChanged();
 
 signals:
+    // What screen readers hear of the picture may have changed: the box
+    // raises it when its keyboard pointer moves or takes a key, the program
+    // that draws the picture when it has drawn it anew. The box knows
+    // nothing of what readers hear; whoever tells them listens.
+    void accessibleContentsChanged();
     void mouseDown(Qt::MouseButton button, int x, int y);
     void mouseMove(int x, int y);
     void mouseUp(Qt::MouseButton button, int x, int y);
@@ -90,9 +88,6 @@ private:
     QPoint inside(QPoint at) const;
 
     const QImage* image_ = nullptr;
-    PictureSource source_;
-    PictureAnnouncer announcer_;
-    AccessibleThrottle* announcements_;
     QPoint pointer_;
     bool pointerPlaced_ = false; // moved by a key since the start
     int keyPresses_ = 0;         // keys taken, for what screen readers are told

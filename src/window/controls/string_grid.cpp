@@ -101,8 +101,7 @@ void StringGridDelegate::destroyEditor(QWidget* editor, const QModelIndex& index
 }
 
 StringGrid::StringGrid(QWidget* parent)
-    : QTableWidget(parent), delegate_(new StringGridDelegate(this)),
-      announcements_(new AccessibleThrottle([this] { announcer_.announce(this); }, this))
+    : QTableWidget(parent), delegate_(new StringGridDelegate(this))
 {
     setItemDelegate(delegate_);
     setHorizontalHeader(new StringGridHeader(this));
@@ -190,7 +189,7 @@ void StringGrid::setCell(int col, int row, const QString& text)
     }
     if (cellItem != nullptr && cellItem->text() != text) {
         cellItem->setText(text);
-        announcements_->changed();
+        emit cellRewritten();
     }
     // The same text again leaves the editor alone: every click refills the
     // table, and the selection that the editor opened with must stay.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include "accessibility/accessible_events.h"
-#include "accessibility/string_grid_accessible.h"
-
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyleOptionViewItem>
@@ -86,6 +83,9 @@ public:
 
 signals:
     void clicked();
+    // The program wrote a cell anew (setCell with another text): what
+    // screen readers hear of the grid changed. Whoever tells them listens.
+    void cellRewritten();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -109,10 +109,6 @@ private:
     CellTitle title_;
     int groupWidth_ = 0;
     CellTitle rowName_;
-    // Cells the program writes are told to screen readers a few times a
-    // second at most.
-    StringGridAnnouncer announcer_;
-    AccessibleThrottle* announcements_;
     int programmaticChange_ = 0;
     bool mouseHeld_ = false;
     bool pressedOnCell_ = false;

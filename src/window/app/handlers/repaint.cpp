@@ -50,7 +50,7 @@ void LessonWindow::redrawScene()
     // before it is complete. Only the part that changed needs copying: on a
     // drag step or an animation tick that is the figure's neighbourhood.
     drawingArea->update(rendered.changed);
-    drawingArea->accessibleContentsChanged();
+    emit drawingArea->accessibleContentsChanged();
 }
 
 // The last step of every rendering, also while the table is hidden and on

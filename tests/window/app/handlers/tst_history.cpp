@@ -9,6 +9,7 @@
 #include "table_window_fixture.h"
 #include "window_fixture.h"
 
+#include "accessibility/picture_accessible.h"
 #include "table/number_text.h"
 #include "controls/spin_edit.h"
 #include "controls/timer.h"
@@ -44,7 +45,7 @@ Seen SeenIn(const LessonWindow& window)
             seen.cells << window.coordinateTable->cell(col, row);
         }
     }
-    for (const widgets::PictureItem& item : window.drawingArea->accessibleContents().items) {
+    for (const widgets::PictureItem& item : widgets::PictureContentsOf(window.drawingArea).items) {
         seen.points << QStringLiteral("%1 @ %2,%3").arg(item.name).arg(item.at.x()).arg(item.at.y());
     }
     return seen;
