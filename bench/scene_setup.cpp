@@ -1,9 +1,9 @@
 #include "scene_setup.h"
 
 #include "app/lesson_window.h"
-#include "geometry/frame.h"
 #include "controls/align.h"
 #include "controls/panel.h"
+#include "geometry/frame.h"
 
 #include <QApplication>
 #include <QCheckBox>

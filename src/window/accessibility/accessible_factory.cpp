@@ -1,15 +1,15 @@
 #include "accessibility/accessible_factory.h"
 
 #include "accessibility/accessible_events.h"
-#include "controls/controls.h"
-#include "controls/paint_box.h"
-#include "controls/panel.h"
 #include "accessibility/panel_accessible.h"
 #include "accessibility/picture_accessible.h"
 #include "accessibility/reading_text_accessible.h"
-#include "controls/string_grid.h"
 #include "accessibility/string_grid_accessible.h"
 #include "accessibility/toggle_accessible.h"
+#include "controls/controls.h"
+#include "controls/paint_box.h"
+#include "controls/panel.h"
+#include "controls/string_grid.h"
 
 #include <QAccessible>
 #include <QPlainTextEdit>

@@ -1,9 +1,9 @@
 #include "accessibility/panel_accessible.h"
 
 #include "accessibility/announcer.h"
-#include "keyboard/keyboard_reach.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
+#include "keyboard/keyboard_reach.h"
 
 #include <QFocusFrame>
 

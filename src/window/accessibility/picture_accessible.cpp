@@ -2,8 +2,8 @@
 
 #include "accessibility/accessible_events.h"
 #include "accessibility/announcer.h"
-#include "controls/paint_box.h"
 #include "accessibility/picture_messages.h"
+#include "controls/paint_box.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,12 +4,6 @@
 // points with their coordinates, in the texts the table writes.
 #include "app/lesson_window.h"
 
-#include "geometry/drawn_points.h"
-#include "geometry/figure.h"
-#include "geometry/labels.h"
-#include "interaction/hit_test.h"
-#include "table/coordinate_table.h"
-#include "table/table_shape.h"
 #include "accessibility/accessible_factory.h"
 #include "accessibility/announcer.h"
 #include "accessibility/picture_accessible.h"
@@ -17,6 +11,12 @@
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "controls/string_grid.h"
+#include "geometry/drawn_points.h"
+#include "geometry/figure.h"
+#include "geometry/labels.h"
+#include "interaction/hit_test.h"
+#include "table/coordinate_table.h"
+#include "table/table_shape.h"
 
 #include <QAccessibleWidget>
 #include <QCheckBox>

@@ -3,12 +3,12 @@
 #include "app/command_line.h"
 #include "app/lesson_window.h"
 
-#include "platform/device_pixels.h"
-#include "platform/session_mode.h"
-#include "platform/window_system.h"
 #include "controls/cut_controls_style.h"
 #include "placement/design_size.h"
 #include "placement/frame_centring.h"
+#include "platform/device_pixels.h"
+#include "platform/session_mode.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 #include <QIcon>

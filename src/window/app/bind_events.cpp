@@ -3,7 +3,6 @@
 #include "app/lesson_window.h"
 
 #include "app/slider_family.h"
-#include "table/cell_look.h"
 #include "controls/controls.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
@@ -13,6 +12,7 @@
 #include "controls/timer.h"
 #include "controls/track_bar.h"
 #include "keyboard/window_keys.h"
+#include "table/cell_look.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,11 +3,11 @@
 #include "app/layout_helpers.h"
 #include "app/lesson_window.h"
 
-#include "keyboard/focus_ring.h"
 #include "controls/control_tab.h"
-#include "keyboard/keyboard_reach.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
+#include "keyboard/focus_ring.h"
+#include "keyboard/keyboard_reach.h"
 #include "keyboard/radio_group_keys.h"
 
 #include <QApplication>

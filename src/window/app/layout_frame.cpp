@@ -3,7 +3,6 @@
 #include "app/layout_helpers.h"
 #include "app/lesson_window.h"
 
-#include "table/table_shape.h"
 #include "canvas/lesson_font.h"
 #include "controls/controls.h"
 #include "controls/glyphs.h"
@@ -11,6 +10,7 @@
 #include "controls/panel.h"
 #include "controls/string_grid.h"
 #include "controls/timer.h"
+#include "table/table_shape.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -5,11 +5,11 @@
 
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
-#include "platform/window_system.h"
 #include "controls/align.h"
-#include "keyboard/focus_ring.h"
 #include "controls/panel.h"
+#include "keyboard/focus_ring.h"
 #include "keyboard/window_keys.h"
+#include "platform/window_system.h"
 
 #include <QListWidget>
 #include <QResizeEvent>

@@ -6,12 +6,12 @@
 #include "app/lesson_window.h"
 #include "app/slider_family.h"
 #include "config/script_reader.h"
-#include "table/table_shape.h"
 #include "controls/align.h"
 #include "controls/controls.h"
 #include "controls/panel.h"
 #include "controls/string_grid.h"
 #include "controls/track_bar.h"
+#include "table/table_shape.h"
 
 #include <QCheckBox>
 #include <QLatin1String>

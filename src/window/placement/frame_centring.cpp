@@ -1,7 +1,7 @@
 #include "placement/frame_centring.h"
 
-#include "platform/window_system.h"
 #include "placement/design_size.h"
+#include "platform/window_system.h"
 
 #include <QTimer>
 #include <QWidget>

@@ -5,8 +5,8 @@
 #include "accessibility_probe.h"
 
 #include "config/lesson_script.h"
-#include "platform/atspi_roles.h"
 #include "controls/panel.h"
+#include "platform/atspi_roles.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

@@ -5,10 +5,10 @@
 
 #include "config/lesson_script.h"
 #include "controls/focus_mark.h"
-#include "keyboard/keyboard_reach.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/string_grid.h"
+#include "keyboard/keyboard_reach.h"
 
 #include <QApplication>
 #include <QCheckBox>

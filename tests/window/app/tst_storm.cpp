@@ -12,15 +12,15 @@
 // (which storm).
 #include "app/lesson_window.h"
 
-#include "geometry/point_table.h"
-#include "table/number_text.h"
 #include "accessibility/accessible_events.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/string_grid.h"
 #include "controls/timer.h"
+#include "geometry/point_table.h"
 #include "keyboard/window_keys.h"
+#include "table/number_text.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 #include "app/lesson_window.h"
 
 #include "canvas/canvas.h"
-#include "interaction/guide_grid.h"
 #include "controls/paint_box.h"
+#include "interaction/guide_grid.h"
 
 #include <QPushButton>
 

@@ -3,9 +3,9 @@
 // them with the shift of the last rendering taken off x.
 #include "app/lesson_window.h"
 
+#include "controls/paint_box.h"
 #include "interaction/hit_test.h"
 #include "interaction/point_edits.h"
-#include "controls/paint_box.h"
 
 namespace {
 bool IsUserPoint(int index, int32_t pointCount)

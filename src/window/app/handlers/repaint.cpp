@@ -3,10 +3,10 @@
 // the paint box.
 #include "app/lesson_window.h"
 
-#include "table/coordinate_table.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/string_grid.h"
+#include "table/coordinate_table.h"
 
 #include <QCheckBox>
 #include <QToolButton>

@@ -8,11 +8,11 @@
 #include "config/script_reader.h"
 #include "config/string_list.h"
 #include "config/visibility_mask.h"
-#include "table/table_shape.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/string_grid.h"
 #include "controls/timer.h"
+#include "table/table_shape.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

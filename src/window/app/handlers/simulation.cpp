@@ -2,11 +2,11 @@
 // is set: only the start gives it a delay, and every stop sets the delay to 0.
 #include "app/lesson_window.h"
 
-#include "interaction/sweep.h"
 #include "accessibility/announcer.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "controls/timer.h"
+#include "interaction/sweep.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -4,9 +4,9 @@
 // and the shared state. The table is filled by the repaint (repaint.cpp).
 #include "app/lesson_window.h"
 
-#include "table/coordinate_table.h"
 #include "controls/panel.h"
 #include "controls/string_grid.h"
+#include "table/coordinate_table.h"
 
 #include <QCheckBox>
 #include <QClipboard>

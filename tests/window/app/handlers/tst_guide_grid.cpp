@@ -1,8 +1,8 @@
 #include "window_fixture.h"
 
-#include "interaction/guide_grid.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
+#include "interaction/guide_grid.h"
 
 #include <QCheckBox>
 #include <QPushButton>

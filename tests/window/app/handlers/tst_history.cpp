@@ -10,9 +10,9 @@
 #include "window_fixture.h"
 
 #include "accessibility/picture_accessible.h"
-#include "table/number_text.h"
 #include "controls/spin_edit.h"
 #include "controls/timer.h"
+#include "table/number_text.h"
 
 #include <QClipboard>
 #include <QLineEdit>
