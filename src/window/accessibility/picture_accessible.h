@@ -79,12 +79,13 @@ private:
 
 // What screen readers hear of the drawing area `box` from now on: what
 // `source`, the program that draws the picture, describes. Whenever the box
-// signals that it may have changed (PaintBox::accessibleContentsChanged), it
-// tells them what changed since it last told them, a few times a second at most:
-// the things that came and went and their new names as events of the tree,
-// and in words what the learner did (picture_messages.h) through the
-// window's announcer. The first report only takes note of what is there.
-// A child of the box, which it lives and dies with.
+// signals that it may have changed (PaintBox::accessibleContentsChanged),
+// the announcer tells them what changed since it last told them, a few
+// times a second at most: the things that came and went and their new names
+// as events of the tree, and in words what the learner did
+// (picture_messages.h) through the window's announcer. The first report only
+// takes note of what is there. A child of the box, which it lives and dies
+// with.
 class PictureAnnouncer : public QObject {
     Q_OBJECT
 
