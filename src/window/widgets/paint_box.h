@@ -3,10 +3,13 @@
 #include "widgets/accessible_events.h"
 #include "widgets/align.h"
 #include "widgets/picture_accessible.h"
+#include "touch/hold_sign.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 namespace widgets {
 
@@ -51,6 +54,12 @@ public:
     // changed, and the box tells the readers, a few times a second at most.
     void setAccessibleContents(PictureSource source);
     PictureContents accessibleContents() const;
+    // The sign of a finger held on a point (touch/hold_sign.h), drawn over
+    // the image as the focus marks are, or none.
+    void setHoldSign(const touch::HoldSign& sign);
+    void clearHoldSign();
+    std::optional<touch::HoldSign> holdSign() const { return holdSign_; }
+
     // Keys the box has taken as the keyboard pointer's so far.
     int keyPresses() const { return keyPresses_; }
     void accessibleContentsChanged();
@@ -94,6 +103,7 @@ private:
     PictureAnnouncer announcer_;
     AccessibleThrottle* announcements_;
     QPoint pointer_;
+    std::optional<touch::HoldSign> holdSign_;
     bool pointerPlaced_ = false; // moved by a key since the start
     int keyPresses_ = 0;         // keys taken, for what screen readers are told
 };
