@@ -1,5 +1,9 @@
 #pragma once
 
+#include "window_fixture.h"
+
+#include "widgets/paint_box.h"
+
 #include <QPointingDevice>
 #include <QTest>
 #include <QWidget>
@@ -17,3 +21,19 @@ inline void Tap(QWidget* widget, QPoint at)
     QTest::touchEvent(widget, TouchScreen()).press(0, at, widget);
     QTest::touchEvent(widget, TouchScreen()).release(0, at, widget);
 }
+
+// Empty ground in the upper left of the drawing area, far from S and T and
+// farther than a finger's reach from each other.
+inline QPoint EmptyGround(int i)
+{
+    return {40 + 60 * i, 60 + (i % 2) * 50};
+}
+
+// Places `count` points with left clicks on empty ground.
+inline void PlacePoints(LessonWindow& window, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        QTest::mouseClick(window.drawingArea, Qt::LeftButton, {}, EmptyGround(i));
+    }
+}
+

@@ -2,7 +2,6 @@
 // control that takes no touch into a click, and the table's editor asks an
 // on-screen keyboard for numbers with the decimal comma.
 #include "touch_fixture.h"
-#include "window_fixture.h"
 
 #include "widgets/panel.h"
 #include "widgets/spin_button.h"
