@@ -14,6 +14,7 @@ declare -A allowed=(
   [keyboard]="keyboard controls $core"
   [placement]="placement platform $core"
   [accessibility]="accessibility controls keyboard platform $core"
+  [touch]="touch controls $core"
 )
 
 failures=0

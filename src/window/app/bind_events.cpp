@@ -13,6 +13,7 @@
 #include "controls/track_bar.h"
 #include "keyboard/window_keys.h"
 #include "table/cell_look.h"
+#include "touch/touch_input.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -46,6 +47,16 @@ void LessonWindow::bindEvents()
     connect(drawingArea, &widgets::PaintBox::spacePressed, this, &LessonWindow::clickWithKeyboard);
     connect(drawingArea, &widgets::PaintBox::letterTyped, this, &LessonWindow::pointerToPoint);
     connect(drawingArea, &widgets::PaintBox::keyboardLeft, this, &LessonWindow::dropKeyboardDrag);
+    // A finger: a tap adds, a touch within reach carries, a hold deletes; a pen is the mouse.
+    touchInput_ = new touch::TouchInput(drawingArea, [this](geometry::PaintPoint at) { return touchTargetAt(at); });
+    connect(touchInput_, &touch::TouchInput::tapped, this, &LessonWindow::tapOnDrawingArea);
+    connect(touchInput_, &touch::TouchInput::pickedUp, this, &LessonWindow::pickUpByTouch);
+    connect(touchInput_, &touch::TouchInput::carried, this, &LessonWindow::carryByTouch);
+    connect(touchInput_, &touch::TouchInput::putDown, this, &LessonWindow::putDownByTouch);
+    connect(touchInput_, &touch::TouchInput::held, this, &LessonWindow::deleteByHold);
+    connect(touchInput_, &touch::TouchInput::penPressed, this, &LessonWindow::pressOnDrawingArea);
+    connect(touchInput_, &touch::TouchInput::penMoved, this, &LessonWindow::moveOnDrawingArea);
+    connect(touchInput_, &touch::TouchInput::penReleased, this, &LessonWindow::releaseOnDrawingArea);
     // The hidden combo boxes of other lessons only repaint.
     connect(bodyChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
     connect(lineTypeChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);

@@ -121,6 +121,13 @@ void LessonWindow::createDrawingArea()
     coordinateTable->setRowCountWithHeading(table::RowCount);
     coordinateTable->setDefaultColWidth(70);
     coordinateTable->setDefaultRowHeight(16);
+    // On a tablet the cells want numbers with the decimal comma and a minus.
+    // Asking for formatted numbers gives Qt's virtual keyboard its number
+    // pad, which has the comma and the minus, and Android a signed decimal
+    // pad; "prefer numbers" gives Android a pad of whole numbers without
+    // either. The hint never refuses a key, and Windows' touch keyboard and
+    // the browser's, which Qt 6.4 does not tell, keep their full layout.
+    coordinateTable->setInputMethodHints(Qt::ImhFormattedNumbersOnly | Qt::ImhNoPredictiveText);
     tableHint = layout::MakeLabel(tablePanel, "L20", 678, 8,
                                   QStringLiteral("In farbige Zellen können \r\nWerte eingegeben werden."));
     tableHint->setFont(LessonFont(11));

@@ -4,6 +4,7 @@
 #include "config/lesson_script.h"
 #include "geometry/renderer.h"
 #include "interaction/figure_history.h"
+#include "interaction/touch_gesture.h"
 #include "placement/design_size.h"
 
 #include <QImage>
@@ -29,6 +30,10 @@ class Canvas;
 
 namespace config {
 class StringList;
+}
+
+namespace touch {
+class TouchInput;
 }
 
 namespace widgets {
@@ -213,6 +218,15 @@ public:
     void pointerToPoint(QChar letter);    // S, T, A to H: the pointer onto that point
     void dropKeyboardDrag();              // the drawing area lost the focus
 
+    // --- Fingers on the drawing area (app/handlers/touch.cpp), paint-box pixels;
+    // a pen is the mouse, through the handlers above.
+    std::optional<interaction::TouchTarget> touchTargetAt(geometry::PaintPoint at) const; // what a finger takes
+    void tapOnDrawingArea(int x, int y); // adds a point, as a click
+    void pickUpByTouch(int entry);       // a finger took S, T or a point
+    void carryByTouch(int x, int y);     // the entry taken is drawn at (x, y) now
+    void putDownByTouch();               // the finger lifted: the carry is one step
+    void deleteByHold(int entry);        // a hold on a point: deletes it, as the right button
+
     // --- Tool buttons and options (app/handlers/toggles.cpp)
     void toggleAxes();           // both axes buttons
     void toggleFineGrid();       // turns the coarse grid off
@@ -267,6 +281,8 @@ private:
     widgets::PictureContents pictureForScreenReaders() const;
     // A key on the drawing area that did nothing, and why, for screen readers.
     void tellRefusal(const QString& why);
+    // Deletes point `index` (1 to PointCount) as one step of the history.
+    void removePointAndRedraw(int index);
     // Places were set anew outside the picture (typed into the table): the
     // next rendering tells readers where S and T went too, which the
     // animation moves untold. Any change of the figure is told from the
@@ -297,6 +313,7 @@ private:
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;
     widgets::WindowKeys* windowKeys_ = nullptr;
+    touch::TouchInput* touchInput_ = nullptr;
     interaction::FigureHistory figureHistory_;
     uint64_t resets_ = 0; // every reset makes a frame of its own
     bool repaintRequested_ = false;

@@ -60,14 +60,35 @@ QRect PaintBox::CrossHairBounds(QPoint at)
     return QRect(at.x() - 10, at.y() - 10, 21, 21);
 }
 
+void PaintBox::setHoldSign(const touch::HoldSign& sign)
+{
+    if (holdSign_ == sign) {
+        return;
+    }
+    clearHoldSign();
+    holdSign_ = sign;
+    update(touch::HoldSignBounds(sign.centre));
+}
+
+void PaintBox::clearHoldSign()
+{
+    if (holdSign_) {
+        update(touch::HoldSignBounds(holdSign_->centre));
+        holdSign_.reset();
+    }
+}
+
 // The image may hold more device pixels than the box has pixels (a screen
 // that scales); only the changed tiles of the region are copied. The focus
-// marks go over the copy and never into the image, so that the picture
-// without the focus is the image alone.
+// marks and the sign of a held finger go over the copy and never into the
+// image, so that the picture without them is the image alone.
 void PaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     copyImage(painter, event->region());
+    if (holdSign_) {
+        touch::DrawHoldSign(painter, *holdSign_);
+    }
     if (hasFocus()) {
         drawFocusMarks(painter);
     }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "controls/align.h"
+#include "touch/hold_sign.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
+
+#include <optional>
 
 namespace widgets {
 
@@ -43,6 +46,12 @@ public:
 
     // Where the cross-hair is drawn round `at`, for repainting.
     static QRect CrossHairBounds(QPoint at);
+
+    // The sign of a finger held on a point (touch/hold_sign.h), drawn over
+    // the image as the focus marks are, or none.
+    void setHoldSign(const touch::HoldSign& sign);
+    void clearHoldSign();
+    std::optional<touch::HoldSign> holdSign() const { return holdSign_; }
 
     // Keys the box has taken as the keyboard pointer's so far, which screen
     // readers are told of (accessibility/picture_accessible.h).
@@ -89,6 +98,7 @@ private:
 
     const QImage* image_ = nullptr;
     QPoint pointer_;
+    std::optional<touch::HoldSign> holdSign_;
     bool pointerPlaced_ = false; // moved by a key since the start
     int keyPresses_ = 0;         // keys taken, for what screen readers are told
 };

@@ -76,6 +76,7 @@ QWidget* StringGridDelegate::createEditor(QWidget* parent, const QStyleOptionVie
 {
     QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
     editor->setAccessibleName(grid_->cellTitle(index.column(), index.row() + 1));
+    editor->setInputMethodHints(grid_->inputMethodHints());
     editor_ = editor;
     editorIndex_ = index;
     return editor;

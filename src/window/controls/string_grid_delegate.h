@@ -10,7 +10,8 @@ class StringGrid;
 
 // Draws the grid's cells (standard look, then the grid's own drawing, then
 // the focus frame on top) and remembers the one open cell editor, so that
-// writing a cell can hand the new text to it.
+// writing a cell can hand the new text to it. The editor asks an on-screen
+// keyboard for what the grid asks (its input method hints).
 class StringGridDelegate : public QStyledItemDelegate {
     Q_OBJECT
 

@@ -7,7 +7,8 @@
 // screen reader takes every accessibility event the window sends and now
 // and then reads the picture's points and the table's cells. A second storm
 // mixes Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z into the events, wherever the focus
-// is. After every event the lesson's invariants must hold. Settings:
+// is; a third mixes fingers from a touch screen into those (up to three at
+// once: down, moves, lifts, cancels, now and then a hold waited out). After every event the lesson's invariants must hold. Settings:
 // PUNKT_STORM_EVENTS (how many events in each storm) and PUNKT_STORM_SEED
 // (which storm).
 #include "app/lesson_window.h"
@@ -19,6 +20,7 @@
 #include "controls/string_grid.h"
 #include "controls/timer.h"
 #include "geometry/point_table.h"
+#include "interaction/touch_rules.h"
 #include "keyboard/window_keys.h"
 #include "table/number_text.h"
 
@@ -27,13 +29,16 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointingDevice>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
 #include <deque>
 #include <random>
+#include <set>
 
 namespace {
 quint64 Setting(const char* name, quint64 fallback)
@@ -85,6 +90,7 @@ private:
     void event();
     void historyKey();
     void mouse(QEvent::Type type, Qt::MouseButton button);
+    void finger();
     void drawingAreaKey();
     void tabKey();
     void readAsAScreenReader();
@@ -103,6 +109,10 @@ private:
     std::deque<QString> recent_;
     quint64 told_ = 0; // accessibility events
     bool withHistory_ = false;
+    bool withFingers_ = false;
+    std::set<int> fingers_; // the ids of the fingers down
+    quint64 holdsWaited_ = 0;
+    quint64 eventsSoFar_ = 0;
     quint64 historySteps_ = 0; // undos and redos that found a step
 };
 
@@ -129,6 +139,56 @@ void TestStorm::mouse(QEvent::Type type, Qt::MouseButton button)
                       Qt::NoModifier);
     QApplication::sendEvent(box, &event);
     note(QStringLiteral("mouse %1 button %2 at %3,%4").arg(int(type)).arg(int(button)).arg(at.x()).arg(at.y()));
+}
+
+// A finger somewhere on the part of the drawing area that the screen
+// shows (Qt finds no window for a touch point beyond it).
+void TestStorm::finger()
+{
+    static QPointingDevice* const screen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    widgets::PaintBox* box = window_->drawingArea;
+    const QRect shown = box->rect() & QRect(box->mapFromGlobal(box->screen()->geometry().topLeft()),
+                                            box->screen()->geometry().size());
+    if (shown.isEmpty()) {
+        return;
+    }
+    // A wait of half a second at most once in 2,000 events, so that holds
+    // delete now and then and the storm keeps its pace.
+    if (window_->State.Dragging && holdsWaited_ * 2000 <= eventsSoFar_ && uniform(0, 9) == 0) {
+        ++holdsWaited_;
+        QTest::qWait(interaction::HoldToDeleteMs + 50);
+        note(QStringLiteral("a hold waited out"));
+        return;
+    }
+    const QPoint at(uniform(shown.left(), shown.right()), uniform(shown.top(), shown.bottom()));
+    const int id = uniform(0, 2);
+    if (!fingers_.empty() && uniform(0, 30) == 0) {
+        QTouchEvent cancel(QEvent::TouchCancel, screen);
+        QApplication::sendEvent(box, &cancel);
+        note(QStringLiteral("touch cancelled"));
+        return;
+    }
+    QTest::QTouchEventWidgetSequence sequence = QTest::touchEvent(box, screen);
+    for (int other : fingers_) {
+        if (other != id) {
+            sequence.stationary(other);
+        }
+    }
+    QString step;
+    if (fingers_.count(id) == 0) {
+        sequence.press(id, at, box);
+        fingers_.insert(id);
+        step = QStringLiteral("down");
+    } else if (uniform(0, 2) > 0) {
+        sequence.move(id, at, box);
+        step = QStringLiteral("moves");
+    } else {
+        sequence.release(id, at, box);
+        fingers_.erase(id);
+        step = QStringLiteral("up");
+    }
+    sequence.commit();
+    note(QStringLiteral("finger %1 %2 at %3,%4").arg(id).arg(step).arg(at.x()).arg(at.y()));
 }
 
 void TestStorm::drawingAreaKey()
@@ -218,10 +278,11 @@ void TestStorm::historyKey()
 
 void TestStorm::event()
 {
+    ++eventsSoFar_;
     LessonWindow& w = *window_;
     constexpr Qt::MouseButton Buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton};
     const Qt::MouseButton button = Buttons[uniform(0, 3)];
-    switch (uniform(0, withHistory_ ? 21 : 19)) {
+    switch (uniform(0, withFingers_ ? 24 : withHistory_ ? 21 : 19)) {
     case 0: case 1: case 2: mouse(QEvent::MouseButtonPress, button); break;
     case 3: case 4: case 5: mouse(QEvent::MouseMove, Qt::NoButton); break;
     case 6: mouse(QEvent::MouseButtonRelease, button); break;
@@ -268,6 +329,7 @@ void TestStorm::event()
     case 17: tabKey(); break;
     case 18: readAsAScreenReader(); break;
     case 20: case 21: historyKey(); break;
+    case 22: case 23: case 24: finger(); break;
     default: QCoreApplication::processEvents(); note(QStringLiteral("events")); break;
     }
 }
@@ -299,14 +361,21 @@ void TestStorm::check(quint64 renderingsBefore)
 void TestStorm::invariantsHoldThroughARandomStorm_data()
 {
     QTest::addColumn<bool>("withHistory");
-    QTest::addRow("the lesson's events") << false;
-    QTest::addRow("undo and redo among them") << true;
+    QTest::addColumn<bool>("withFingers");
+    QTest::addRow("the lesson's events") << false << false;
+    QTest::addRow("undo and redo among them") << true << false;
+    QTest::addRow("fingers, undo and redo among them") << true << true;
 }
 
 void TestStorm::invariantsHoldThroughARandomStorm()
 {
     QFETCH(bool, withHistory);
+    QFETCH(bool, withFingers);
     withHistory_ = withHistory;
+    withFingers_ = withFingers;
+    fingers_.clear();
+    holdsWaited_ = 0;
+    eventsSoFar_ = 0;
     historySteps_ = 0;
     told_ = 0;
     recent_.clear();
@@ -339,8 +408,8 @@ void TestStorm::invariantsHoldThroughARandomStorm()
         }
     }
     qInfo("storm seed %llu: %llu events survived, %llu renderings, %llu accessibility events, %llu steps undone "
-          "or redone",
-          seed, events, window_->renderings(), told_, historySteps_);
+          "or redone, %llu holds waited out",
+          seed, events, window_->renderings(), told_, historySteps_, holdsWaited_);
     window_.reset();
     widgets::SetAccessibleEventSink({});
 }

@@ -24,10 +24,7 @@ void LessonWindow::pressOnDrawingArea(Qt::MouseButton button, int x, int y)
         if (button == Qt::LeftButton) {
             State.Dragging = true;
         } else if (button == Qt::RightButton && IsUserPoint(*hit, State.PointCount)) {
-            noteFigureChange();
-            interaction::RemovePoint(State.PointTable, State.PointCount, *hit);
-            redrawScene();
-            noteFigureChange();
+            removePointAndRedraw(*hit);
         }
         return;
     }
@@ -40,6 +37,14 @@ void LessonWindow::pressOnDrawingArea(Qt::MouseButton button, int x, int y)
         redrawScene();
         noteFigureChange();
     }
+}
+
+void LessonWindow::removePointAndRedraw(int index)
+{
+    noteFigureChange();
+    interaction::RemovePoint(State.PointTable, State.PointCount, index);
+    redrawScene();
+    noteFigureChange();
 }
 
 // The pointer moved to paint-box (x, y), which lies outside the box when a
