@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/align.h"
-#include "touch/hold_sign.h"
+#include "controls/hold_sign.h"
 
 #include <QImage>
 #include <QPoint>
@@ -47,7 +47,7 @@ public:
     // Where the cross-hair is drawn round `at`, for repainting.
     static QRect CrossHairBounds(QPoint at);
 
-    // The sign of a finger held on a point (touch/hold_sign.h), drawn over
+    // The sign of a finger held on a point (hold_sign.h), drawn over
     // the image as the focus marks are, or none.
     void setHoldSign(const touch::HoldSign& sign);
     void clearHoldSign();

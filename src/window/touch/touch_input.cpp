@@ -1,6 +1,6 @@
 #include "touch/touch_input.h"
 
-#include "touch/hold_sign.h"
+#include "controls/hold_sign.h"
 #include "controls/paint_box.h"
 
 #include <QMouseEvent>

@@ -2,10 +2,10 @@
 // events from a touch screen.
 #include "touch_fixture.h"
 
-#include "interaction/touch_rules.h"
-#include "touch/hold_sign.h"
-#include "touch/touch_input.h"
+#include "controls/hold_sign.h"
 #include "controls/paint_box.h"
+#include "interaction/touch_rules.h"
+#include "touch/touch_input.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "touch/hold_sign.h"
+#include "controls/hold_sign.h"
 
 #include "controls/focus_mark.h"
 
