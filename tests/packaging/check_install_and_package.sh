@@ -7,7 +7,7 @@
 # --version without a display, and a package with those files and its
 # run-time dependencies.
 # Usage: check_install_and_package.sh <build directory>
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/stop_on_failure.sh"
 build_dir="$(cd "$1" && pwd)"
 
 for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file appstreamcli man lexgrog; do
