@@ -4,7 +4,7 @@
 # reader listens to, and Qt's bridge told to talk to it
 # (QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1). Prints the command's output, then a
 # line with how many events the reader heard.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../scripts/stop_on_failure.sh"
 if [ -z "${PUNKT_READER_SESSION:-}" ]; then
   exec env PUNKT_READER_SESSION=1 dbus-run-session -- "$0" "$@" 2> >(grep -v '^dbus-daemon' >&2)
 fi

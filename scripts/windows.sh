@@ -10,7 +10,8 @@
 # everything that decides its result (configure options, toolchain file,
 # compiler), and shared by every clone, every package build and ./test. It is
 # built in a temporary folder beside that place and renamed into it only when
-# complete: a build that was interrupted is never taken for a finished one.
+# complete, with a mark written last: a build that failed or was interrupted
+# is never taken for a finished one.
 
 # To cross-build the lesson and to make the installer (wixl) and read it (msitools).
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils debian-archive-keyring wixl msitools)
@@ -41,123 +42,180 @@ windows_qt_source_version() {
   dpkg-query -W -f='${Version}' qt6-base-dev
 }
 
+# The same bytes as ever for a given Qt, so that a cache stays valid.
 windows_qt_key() {
+  local version compiler
+  version="$(windows_qt_source_version)" || return
+  compiler="$(x86_64-w64-mingw32-g++-posix --version | head -n 1)" || return
   {
-    windows_qt_source_version
+    printf '%s' "$version"
     printf '%s\n' "${WINDOWS_QT_OPTIONS[@]}"
     cat "$WINDOWS_TOOLCHAIN_FILE"
-    x86_64-w64-mingw32-g++-posix --version | head -n 1
+    printf '%s\n' "$compiler"
   } | sha256sum | cut -c1-12
 }
 
 windows_qt_prefix() {
-  echo "$(windows_cache_dir)/qt-$WINDOWS_QT_VERSION-mingw64-$(windows_qt_key)"
+  local key
+  key="$(windows_qt_key)" || return
+  echo "$(windows_cache_dir)/qt-$WINDOWS_QT_VERSION-mingw64-$key"
 }
 
-# The Debian mirror the machine's apt uses (a school's own, say), where it
-# names one; PUNKT_DEBIAN_MIRROR chooses another.
-debian_mirror() {
-  local found=""
-  if [ -n "${PUNKT_DEBIAN_MIRROR:-}" ]; then
-    found="$PUNKT_DEBIAN_MIRROR"
-  elif [ -f /etc/apt/sources.list.d/debian.sources ]; then
-    found="$(awk '/^URIs:/ && $2 !~ /security/ {print $2; exit}' /etc/apt/sources.list.d/debian.sources)"
+# The Debian archives to look for Qt's source in, one "URI suite component"
+# a line: those the machine's apt takes Debian's packages from (a school's own
+# mirror, say), whichever of them has the installed version (bookworm's
+# main after a point release, bookworm-updates, bookworm-security);
+# PUNKT_DEBIAN_MIRROR chooses another mirror for the first two.
+debian_source_archives() {
+  local mirror="${PUNKT_DEBIAN_MIRROR:-}" found=""
+  if [ -z "$mirror" ]; then
+    found="$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+      'Identifier: Packages' 'Origin: Debian' 2>/dev/null | sort -u)" || found=""
   fi
-  if [ -z "$found" ] && [ -f /etc/apt/sources.list ]; then
-    found="$(awk '$1 == "deb" && $0 !~ /security/ {for (i = 2; i <= NF; i++) if ($i ~ /^https?:/) {print $i; exit}}' \
-      /etc/apt/sources.list)"
+  if [ -n "$found" ]; then
+    printf '%s\n' "$found"
+    return 0
   fi
-  echo "${found:-http://deb.debian.org/debian}"
+  mirror="${mirror:-http://deb.debian.org/debian}"
+  printf '%s\n' "$mirror bookworm main" "$mirror bookworm-updates main" \
+    "${PUNKT_DEBIAN_SECURITY_MIRROR:-http://deb.debian.org/debian-security} bookworm-security main"
 }
 
 # Downloads the source package with a private apt configuration that has a
-# deb-src entry, leaving the machine's own apt lists alone; apt checks the
-# files against the signed index. Moves the orig tarball into the folder
-# given and writes its path.
+# deb-src entry for each archive above, leaving the machine's own apt lists
+# alone; apt checks the files against the indexes, signed by Debian's
+# archive keyring. Moves the orig tarball into the folder given and writes
+# its path.
 fetch_qt_source() {
   local into="$1" version="$2"
-  local mirror
-  mirror="$(debian_mirror)"
   # apt downloads as its own unprivileged user, who must reach the folder:
   # one in the temporary folder, not under a home that only its owner enters.
   local apt_dir
-  apt_dir="$(mktemp -d "${TMPDIR:-/tmp}/punkt-qt-source.XXXXXX")"
-  chmod 755 "$apt_dir"
-  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/source"
-  echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror bookworm main" \
-    > "$apt_dir/sources.list"
+  apt_dir="$(mktemp -d "${TMPDIR:-/tmp}/punkt-qt-source.XXXXXX")" || return
+  if ! fetch_qt_source_into "$apt_dir" "$into" "$version"; then
+    echo "fetch_qt_source: could not download the source of qt6-base $version from" \
+      "$(cut -d' ' -f3,4 "$apt_dir/sources.list" 2>/dev/null | paste -sd, || true)" >&2
+    rm -rf "$apt_dir"
+    return 1
+  fi
+  rm -rf "$apt_dir"
+  echo "$into/qt6-base_${version%-*}.orig.tar.xz"
+}
+
+fetch_qt_source_into() {
+  local apt_dir="$1" into="$2" version="$3"
+  chmod 755 "$apt_dir" || return
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/source" || return
+  local archives
+  archives="$(debian_source_archives)" || return
+  awk '{print "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] " $0}' <<<"$archives" \
+    > "$apt_dir/sources.list" || return
   if [ "$(id -u)" -eq 0 ] && id _apt >/dev/null 2>&1; then
-    chown _apt "$apt_dir/source" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial"
+    chown _apt "$apt_dir/source" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" || return
   fi
   local -a apt_options=(
     -o "Dir::Etc::SourceList=$apt_dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
     -o "Dir::State::Lists=$apt_dir/lists" -o "Dir::Cache=$apt_dir/cache"
   )
   local tarball="qt6-base_${version%-*}.orig.tar.xz"
-  if apt-get "${apt_options[@]}" update -qq >&2 &&
-    (cd "$apt_dir/source" && apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$version" >&2) &&
-    [ -f "$apt_dir/source/$tarball" ]; then
-    mv "$apt_dir/source/$tarball" "$into/$tarball"
-    rm -rf "$apt_dir"
-    echo "$into/$tarball"
-  else
-    rm -rf "$apt_dir"
-    echo "fetch_qt_source: could not download the source of qt6-base $version" >&2
-    return 1
-  fi
+  apt-get "${apt_options[@]}" update -qq >&2 || return
+  (cd "$apt_dir/source" && apt-get "${apt_options[@]}" source --download-only -qq "qt6-base=$version" >&2) || return
+  [ -f "$apt_dir/source/$tarball" ] || return
+  mv "$apt_dir/source/$tarball" "$into/$tarball"
 }
 
+# The mark that a cross Qt in the cache is whole: written into it last, once
+# every step of its build has succeeded. A folder without it is the rest of
+# a build that failed or was stopped, and is never used.
+WINDOWS_QT_MARK=punktspiegelung-build-complete
+
+windows_qt_complete() {
+  [ -f "$1/$WINDOWS_QT_MARK" ]
+}
+
+# Qt's source tree, unpacked into the folder given: the upstream source as
+# Debian ships it, without Debian's patches, which are for Linux. Writes its
+# path. PUNKT_WINDOWS_QT_SOURCE names a tree to take instead (the tests'
+# stand-in).
+windows_qt_source_tree() {
+  local work="$1" version="$2"
+  if [ -n "${PUNKT_WINDOWS_QT_SOURCE:-}" ]; then
+    echo "$PUNKT_WINDOWS_QT_SOURCE"
+    return 0
+  fi
+  local tarball
+  tarball="$(fetch_qt_source "$work" "$version")" || return
+  mkdir -p "$work/qtbase" || return
+  tar -xf "$tarball" -C "$work/qtbase" --strip-components=1 || return
+  rm -f "$tarball"
+  echo "$work/qtbase"
+}
+
+# Each step checks itself, so that a failure stops the build wherever the
+# function is called from, and says which step and where its log is.
 build_windows_qt() {
   local prefix="$1" work="$2"
   local version
-  version="$(windows_qt_source_version)"
+  version="$(windows_qt_source_version)" || return
   case "$version" in
     "$WINDOWS_QT_VERSION"+*) ;;
     *) echo "qt6-base-dev is $version, not Qt $WINDOWS_QT_VERSION" >&2; return 1 ;;
   esac
-  local tarball
-  tarball="$(fetch_qt_source "$work" "$version")"
+  local source
+  source="$(windows_qt_source_tree "$work" "$version")" || return
   echo "Cross-building Qt $WINDOWS_QT_VERSION for Windows into $prefix (once; about 25 minutes on two cores)"
-  mkdir -p "$work/qtbase" "$work/build"
-  # The upstream source as Debian ships it, without Debian's patches, which
-  # are for Linux.
-  tar -xf "$tarball" -C "$work/qtbase" --strip-components=1
-  (
-    cd "$work/build"
-    "$work/qtbase/configure" -prefix "$prefix" "${WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
-      -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN_FILE" \
-      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > "$work/configure.log" 2>&1 ||
-      { tail -n 40 "$work/configure.log" >&2; exit 1; }
-    cmake --build . --parallel "$(build_jobs)" > "$work/build.log" 2>&1 ||
-      { grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2; tail -n 20 "$work/build.log" >&2; exit 1; }
-    cmake --install . --prefix "$work/prefix" > "$work/install.log" 2>&1 ||
-      { tail -n 20 "$work/install.log" >&2; exit 1; }
-  )
+  mkdir -p "$work/build" || return
+  (cd "$work/build" && "$source/configure" -prefix "$prefix" "${WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
+    -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN_FILE" \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) > "$work/configure.log" 2>&1 ||
+    { windows_qt_step_failed configure "$work/configure.log"; return 1; }
+  cmake --build "$work/build" --parallel "$(build_jobs)" > "$work/build.log" 2>&1 ||
+    { grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2; windows_qt_step_failed build "$work/build.log"; return 1; }
+  cmake --install "$work/build" --prefix "$work/prefix" > "$work/install.log" 2>&1 ||
+    { windows_qt_step_failed install "$work/install.log"; return 1; }
+  [ -f "$work/prefix/lib/cmake/Qt6/Qt6Config.cmake" ] ||
+    { echo "Qt for Windows: the installed prefix has no lib/cmake/Qt6/Qt6Config.cmake" >&2; return 1; }
+  echo "Qt $version for Windows, key $(windows_qt_key), built $(date -u +%FT%TZ)" \
+    > "$work/prefix/$WINDOWS_QT_MARK" || return
   mv -T "$work/prefix" "$prefix"
 }
 
-# Builds the cross Qt unless it is in the cache; prints its prefix last.
+windows_qt_step_failed() {
+  local step="$1" log="$2"
+  tail -n 40 "$log" >&2
+  echo "Qt for Windows: the $step step failed (the end of its log above); nothing was put into the cache" >&2
+}
+
+# Builds the cross Qt unless it is in the cache, whole; prints its prefix.
 # One build at a time, whichever clone asks.
 ensure_windows_qt() {
   local prefix cache
-  prefix="$(windows_qt_prefix)"
+  prefix="$(windows_qt_prefix)" || return
   cache="$(windows_cache_dir)"
-  if [ ! -d "$prefix" ]; then
-    mkdir -p "$cache"
-    (
-      flock 9
-      [ -d "$prefix" ] && exit 0
-      # Whatever a build before left half done: nobody holds the lock for it.
-      rm -rf "$cache"/.building-*
-      work="$(mktemp -d "$cache/.building-XXXXXX")"
-      trap 'rm -rf "$work"' EXIT
-      start=$SECONDS
-      build_windows_qt "$prefix" "$work"
-      echo "Qt for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s:" \
-        "$(du -sh "$prefix" | cut -f1), $(find "$prefix" -type f | wc -l) files"
-    ) 9> "$cache/.lock" >&2
+  if ! windows_qt_complete "$prefix"; then
+    mkdir -p "$cache" || return
+    ensure_windows_qt_locked "$prefix" "$cache" 9> "$cache/.lock" >&2 || return
   fi
   echo "$prefix"
+}
+
+ensure_windows_qt_locked() {
+  local prefix="$1" cache="$2"
+  flock 9 || return
+  windows_qt_complete "$prefix" && return 0
+  # Whatever a build before left half done: nobody holds the lock for it.
+  rm -rf "$cache"/.building-* || return
+  if [ -e "$prefix" ]; then
+    echo "Qt for Windows in $prefix has no mark of a finished build: it is built anew"
+    rm -rf "$prefix" || return
+  fi
+  local work status=0 start=$SECONDS
+  work="$(mktemp -d "$cache/.building-XXXXXX")" || return
+  build_windows_qt "$prefix" "$work" || status=$?
+  rm -rf "$work"
+  [ "$status" -eq 0 ] || return "$status"
+  echo "Qt for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s:" \
+    "$(du -sh "$prefix" | cut -f1), $(find "$prefix" -type f | wc -l) files"
 }
 
 # Builds the lesson for 64-bit Windows in the given folder, from the same
@@ -167,7 +225,7 @@ build_windows() {
   local dir="$1" tests="$2"
   ensure_packages "${BUILD_PACKAGES[@]}" "${WINDOWS_BUILD_PACKAGES[@]}"
   local qt
-  qt="$(ensure_windows_qt)"
+  qt="$(ensure_windows_qt)" || return
   # shellcheck disable=SC2046
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN_FILE" -DPUNKT_WINDOWS_QT="$qt" \

@@ -2,7 +2,7 @@
 # Renders the hicolor PNG sizes of the icon from punktspiegelung.svg with
 # ImageMagick. The PNGs are committed, so a build needs no SVG renderer; run
 # this again after changing the SVG.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/stop_on_failure.sh"
 cd "$(dirname "${BASH_SOURCE[0]}")"
 
 for size in 16 24 32 48 64 128 256; do

@@ -1,9 +1,9 @@
 // The Windows package as a school would deploy it, under Wine on a virtual
 // display with openbox: the MSI installed silently into a fresh Wine prefix,
 // the installed lesson started, checked against the Linux build of the same
-// tree on the same display, its border, maximising and restoring, a newer
-// version over it, and the silent removal, after which nothing of it is
-// left. The scenarios build on each other and run in this order.
+// tree on the same display, its border, maximising and restoring, a rebuild
+// of the same version over it and a newer version over that, and the
+// silent removal, after which nothing of it is left. The scenarios build on each other and run in this order.
 //
 // Wine is told to leave the window's frame to Windows' own drawing, as on
 // Windows, rather than to the window manager: the title bar's buttons are
@@ -83,6 +83,7 @@ private slots:
     void maximisingAndRestoringResetTheLesson();
     void followsTheDesktopsScale_data();
     void followsTheDesktopsScale();
+    void aRebuildOfTheSameVersionReplacesTheFirst();
     void aNewerVersionReplacesTheOlder();
     void uninstallsWithoutTrace();
     void cleanup();
@@ -91,6 +92,9 @@ private slots:
 private:
     QByteArray inPrefix(const QStringList& command, bool* ok = nullptr, int timeoutMs = 120000) const;
     bool registryHas(const QString& key) const;
+    QStringList installedEntries() const;
+    QString rebuiltPackage(const QString& name, int patchStep);
+    void installOver(const QString& msi);
     bool startInstalledLesson(const QMargins& frame = WindowsFrame);
     bool startInstalledLesson(XSession& session, const QMargins& frame);
     void setDesktopDpi(int dpi);
@@ -117,6 +121,82 @@ bool TestE2EWindows::registryHas(const QString& key) const
     bool found = false;
     inPrefix({QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("query"), key}, &found);
     return found;
+}
+
+// The display names of the entries under installed apps that are the
+// lesson's.
+QStringList TestE2EWindows::installedEntries() const
+{
+    const QString entries = QString::fromUtf8(
+        inPrefix({QStringLiteral("wine"), QStringLiteral("reg"), QStringLiteral("query"), UninstallKey.chopped(1),
+                  QStringLiteral("/s")}));
+    static const QRegularExpression name(QStringLiteral("^\\s*DisplayName\\s+REG_SZ\\s+(Punktspiegelung.*?)\\s*$"),
+                                         QRegularExpression::MultilineOption);
+    QStringList found;
+    for (auto match = name.globalMatch(entries); match.hasNext();) {
+        found << match.next().captured(1);
+    }
+    return found;
+}
+
+// The package made again as the build makes it, from the same staged
+// folder, its patch version raised by `patchStep` (0: the same version).
+QString TestE2EWindows::rebuiltPackage(const QString& name, int patchStep)
+{
+    const QString packageDir = QFileInfo(QStringLiteral(PUNKT_WINDOWS_MSI)).absolutePath();
+    QFile product(packageDir + QStringLiteral("/punktspiegelung.wxs"));
+    if (!product.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QString text = QString::fromUtf8(product.readAll());
+    static const QRegularExpression version(QStringLiteral("Version=\"(\\d+)\\.(\\d+)\\.(\\d+)\""));
+    const QRegularExpressionMatch match = version.match(text);
+    if (!match.hasMatch()) {
+        return {};
+    }
+    const QString next = QStringLiteral("Version=\"%1.%2.%3\"")
+                             .arg(match.captured(1), match.captured(2))
+                             .arg(match.captured(3).toInt() + patchStep);
+    text.replace(match.capturedStart(), match.capturedLength(), next);
+    QFile wxs(work_.filePath(name + QStringLiteral(".wxs")));
+    if (!wxs.open(QIODevice::WriteOnly) || wxs.write(text.toUtf8()) <= 0) {
+        return {};
+    }
+    wxs.close();
+    const QString msi = work_.filePath(name + QStringLiteral(".msi"));
+    QProcess wixl;
+    wixl.setWorkingDirectory(packageDir);
+    wixl.start(QStringLiteral("wixl"), {QStringLiteral("--arch"), QStringLiteral("x64"), QStringLiteral("-D"),
+                                        QStringLiteral("SourceDir=Punktspiegelung"), QStringLiteral("-D"),
+                                        QStringLiteral("Win64=yes"), QStringLiteral("-o"), msi, wxs.fileName(),
+                                        QStringLiteral("files.wxs")});
+    const bool made = wixl.waitForFinished(60000) && wixl.exitCode() == 0;
+    return made ? msi : QString();
+}
+
+// Installs a package silently over what is installed: then one entry under
+// installed apps, the package's, one folder of the lesson, one Start-menu
+// entry, and the installed lesson draws as the Linux build.
+void TestE2EWindows::installOver(const QString& msi)
+{
+    const QString code = ProductCode(msi);
+    QVERIFY(!code.isEmpty() && code != productCode_);
+    bool installed = false;
+    const QByteArray said =
+        inPrefix({QStringLiteral("wine"), QStringLiteral("msiexec"), QStringLiteral("/i"), msi, QStringLiteral("/qn")},
+                 &installed);
+    QVERIFY2(installed, said.constData());
+    QVERIFY(registryHas(UninstallKey + code));
+    QVERIFY2(!registryHas(UninstallKey + productCode_), "the package before is still registered");
+    QCOMPARE(installedEntries(), QStringList{QStringLiteral("Punktspiegelung")});
+    const QDir programFiles(Prefix + QStringLiteral("/drive_c/Program Files"));
+    QCOMPARE(programFiles.entryList({QStringLiteral("Punktspiegelung*")}, QDir::Dirs),
+             QStringList{QStringLiteral("Punktspiegelung")});
+    QVERIFY(QFile::exists(Prefix + InstallFolder + QStringLiteral("/punktspiegelung.exe")));
+    QCOMPARE(StartMenuEntries().size(), 1);
+    productCode_ = code;
+    QVERIFY(startInstalledLesson());
+    QCOMPARE(window_->shot(), linuxStart_);
 }
 
 void TestE2EWindows::initTestCase()
@@ -356,46 +436,24 @@ void TestE2EWindows::followsTheDesktopsScale()
     QVERIFY(e2e::SameColour(picture.pixel(client.width() - column + 3, y), panelGrey));
 }
 
+// A school that packages the same version again deploys it over the first
+// build: each build has a product code of its own, and the rebuild takes
+// the place of the first rather than standing beside it.
+void TestE2EWindows::aRebuildOfTheSameVersionReplacesTheFirst()
+{
+    window_.reset();
+    QCOMPARE(installedEntries(), QStringList{QStringLiteral("Punktspiegelung")});
+    const QString rebuilt = rebuiltPackage(QStringLiteral("rebuilt"), 0);
+    QVERIFY(!rebuilt.isEmpty());
+    installOver(rebuilt);
+}
+
 void TestE2EWindows::aNewerVersionReplacesTheOlder()
 {
     window_.reset();
-    // The same package with the next patch version, made as the build makes
-    // it, from the same staged folder.
-    const QString packageDir = QFileInfo(QStringLiteral(PUNKT_WINDOWS_MSI)).absolutePath();
-    QFile product(packageDir + QStringLiteral("/punktspiegelung.wxs"));
-    QVERIFY(product.open(QIODevice::ReadOnly));
-    QString text = QString::fromUtf8(product.readAll());
-    static const QRegularExpression version(QStringLiteral("Version=\"(\\d+)\\.(\\d+)\\.(\\d+)\""));
-    const QRegularExpressionMatch match = version.match(text);
-    QVERIFY(match.hasMatch());
-    const QString next = QStringLiteral("Version=\"%1.%2.%3\"")
-                             .arg(match.captured(1), match.captured(2))
-                             .arg(match.captured(3).toInt() + 1);
-    text.replace(match.capturedStart(), match.capturedLength(), next);
-    QFile newer(work_.filePath(QStringLiteral("newer.wxs")));
-    QVERIFY(newer.open(QIODevice::WriteOnly) && newer.write(text.toUtf8()) > 0);
-    newer.close();
-    newerMsi_ = work_.filePath(QStringLiteral("newer.msi"));
-    QProcess wixl;
-    wixl.setWorkingDirectory(packageDir);
-    wixl.start(QStringLiteral("wixl"), {QStringLiteral("--arch"), QStringLiteral("x64"), QStringLiteral("-D"),
-                                        QStringLiteral("SourceDir=Punktspiegelung"), QStringLiteral("-D"),
-                                        QStringLiteral("Win64=yes"), QStringLiteral("-o"), newerMsi_,
-                                        newer.fileName(), QStringLiteral("files.wxs")});
-    QVERIFY(wixl.waitForFinished(60000) && wixl.exitCode() == 0);
-    const QString newerCode = ProductCode(newerMsi_);
-    QVERIFY(!newerCode.isEmpty() && newerCode != productCode_);
-
-    bool installed = false;
-    const QByteArray said = inPrefix(
-        {QStringLiteral("wine"), QStringLiteral("msiexec"), QStringLiteral("/i"), newerMsi_, QStringLiteral("/qn")},
-        &installed);
-    QVERIFY2(installed, said.constData());
-    QVERIFY(registryHas(UninstallKey + newerCode));
-    QVERIFY2(!registryHas(UninstallKey + productCode_), "the older version is still registered");
-    QCOMPARE(StartMenuEntries().size(), 1);
-    QVERIFY(startInstalledLesson());
-    QCOMPARE(window_->shot(), linuxStart_);
+    newerMsi_ = rebuiltPackage(QStringLiteral("newer"), 1);
+    QVERIFY(!newerMsi_.isEmpty());
+    installOver(newerMsi_);
 }
 
 void TestE2EWindows::uninstallsWithoutTrace()

@@ -5,14 +5,15 @@
 # installed program and icon, valid AppStream metadata that names the entry
 # and the program, a manual page that man shows, a program that answers
 # --version without a display, and a package with those files and its
-# run-time dependencies.
+# run-time dependencies that Debian's lintian finds no error or warning in,
+# with a program hardened as Debian's own.
 # Usage: check_install_and_package.sh <build directory>
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/stop_on_failure.sh"
 build_dir="$(cd "$1" && pwd)"
 
-for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file appstreamcli man lexgrog; do
+for tool in desktop-file-validate dpkg-deb dpkg-shlibdeps file appstreamcli man lexgrog lintian readelf nm; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "FAIL: $tool is missing (./test installs desktop-file-utils, dpkg-dev, file, appstream and man-db)" >&2
+    echo "FAIL: $tool is missing (./test installs desktop-file-utils, dpkg-dev, file, appstream, man-db and lintian)" >&2
     exit 1
   fi
 done
@@ -31,6 +32,8 @@ expected_files() {
   echo "usr/share/applications/punktspiegelung.desktop"
   echo "usr/share/metainfo/punktspiegelung.metainfo.xml"
   echo "usr/share/man/man1/punktspiegelung.1.gz"
+  echo "usr/share/doc/punktspiegelung/copyright"
+  echo "usr/share/doc/punktspiegelung/changelog.gz"
   echo "usr/share/icons/hicolor/scalable/apps/punktspiegelung.svg"
   local size
   for size in "${icon_sizes[@]}"; do
@@ -188,6 +191,35 @@ done
 if grep -E -- '-dev$|^(cmake|g\+\+|gcc|make|pkg-config)$' "$work/depends"; then
   fail "the package depends on build tools (above)"
 fi
+
+# --- Debian's own checks --------------------------------------------------
+# lintian as a Debian maintainer runs it; notes of its "I" level are hints
+# (it takes German words for typos), errors and warnings are faults.
+if ! lintian --tag-display-limit 0 --fail-on error,warning "$deb" >"$work/lintian" 2>&1; then
+  cat "$work/lintian" >&2
+  fail "lintian finds errors or warnings in the package, or cannot check it (above)"
+fi
+
+doc="$work/unpacked/usr/share/doc/punktspiegelung"
+if [ -f "$doc/copyright" ]; then
+  grep -q '^Copyright .* the Punktspiegelung developers' "$doc/copyright" || fail "the copyright file names not the project's copyright"
+  grep -q '^Licence: not decided yet' "$doc/copyright" || fail "the copyright file does not say that the licence is not decided"
+fi
+if [ -f "$doc/changelog.gz" ]; then
+  first="$(gzip -dc "$doc/changelog.gz" | head -n 1)"
+  [ "$first" = "punktspiegelung ($version) bookworm; urgency=medium" ] || fail "the changelog starts '$first', not with version $version"
+fi
+
+# The packaged program as Debian hardens its own (hardening-check reads the
+# same): the stack protector's and the fortified calls of the C library,
+# bound at start, read-only relocations, position-independent.
+packaged_program="$work/unpacked/usr/bin/punktspiegelung"
+nm -D "$packaged_program" >"$work/symbols"
+grep -q ' __stack_chk_fail' "$work/symbols" || fail "the program has no stack protector (no __stack_chk_fail)"
+grep -q ' __[a-z]*_chk' <(grep -v __stack_chk_fail "$work/symbols") || fail "the program calls no fortified function (*_chk)"
+readelf -dW "$packaged_program" | grep -q 'FLAGS.*BIND_NOW' || fail "the program's relocations are not bound at start (BIND_NOW)"
+readelf -lW "$packaged_program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (RELRO)"
+readelf -hW "$packaged_program" | grep -q 'Type: *DYN' || fail "the program is not position-independent (PIE)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed" >&2

@@ -2,7 +2,7 @@
 # Runs a Windows program under Wine, as CTest's emulator for the test
 # programs built for Windows.
 # Usage: run_in_wine.sh <prefix> <folders of DLLs, colon-separated> <program.exe> [arguments]
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/stop_on_failure.sh"
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/wine_env.sh"
 dll_dirs="$2"

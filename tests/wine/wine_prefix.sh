@@ -2,7 +2,7 @@
 # Makes a fresh Wine prefix for the Windows tests, or shuts its Wine server
 # down when they are done.
 # Usage: wine_prefix.sh create|stop <prefix>
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/stop_on_failure.sh"
 here="$(dirname "${BASH_SOURCE[0]}")"
 action="$1"
 source "$here/wine_env.sh" "$2"

@@ -60,9 +60,11 @@ std::optional<TextField> TextFieldOf(const QWidget* focus)
 }
 } // namespace
 
-// A field being typed into undoes and redoes its typing, and only then
-// the figure: a cell editor that Tab opened on the next cell has nothing
-// to undo, and Ctrl+Z there takes back the value just entered.
+// A field being typed into undoes its typing, and only then the figure: a
+// cell editor that Tab opened on the next cell has nothing to undo, and
+// Ctrl+Z there takes back the value just entered. A field that holds typing
+// keeps the redo keys too, also with nothing to redo: a step of the figure
+// redone would write the cell anew and throw the typing away.
 bool WindowKeys::LeftToTextField(const QWidget* focus, Action action)
 {
     const std::optional<TextField> field = TextFieldOf(focus);
@@ -71,7 +73,7 @@ bool WindowKeys::LeftToTextField(const QWidget* focus, Action action)
     }
     switch (action) {
     case Action::Undo: return field->editable && field->canUndo;
-    case Action::Redo: return field->editable && field->canRedo;
+    case Action::Redo: return field->editable && (field->canUndo || field->canRedo);
     case Action::Copy: return field->editable || field->selected;
     }
     return false;

@@ -15,8 +15,9 @@ namespace widgets {
 // themselves (a table copies its current cell, and a key typed into it
 // opens its cell editor), so the keys are caught for the application
 // before any widget of the window sees them. A text field that the user
-// types into keeps Ctrl+C, and Ctrl+Z and the redo keys while it has typing
-// to undo or redo; a text with a selection keeps Ctrl+C.
+// types into keeps Ctrl+C, Ctrl+Z while it has typing to undo, and the redo
+// keys while it has typing to undo or redo; a text with a selection keeps
+// Ctrl+C.
 class WindowKeys : public QObject {
 public:
     enum class Action { Undo, Redo, Copy };

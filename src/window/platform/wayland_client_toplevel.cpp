@@ -158,9 +158,21 @@ extern "C" __attribute__((visibility("default"))) int wl_proxy_add_listener(wl_p
         || wl_proxy_get_version(proxy) > HighestKnownVersion) {
         return real(proxy, implementation, data);
     }
-    {
-        const std::lock_guard<std::mutex> guard(TableLock());
-        Table()[proxy] = Heard{implementation, std::nullopt};
+    // libwayland refuses a second listener for an object and keeps the
+    // first; so does the table. The lock is held throughout, so that no
+    // event of the toplevel finds the entry before its handlers are known.
+    const std::lock_guard<std::mutex> guard(TableLock());
+    std::map<const wl_proxy*, Heard>& table = Table();
+    const auto earlier = table.find(proxy);
+    const std::optional<Heard> kept = earlier == table.end() ? std::nullopt : std::optional(earlier->second);
+    table[proxy] = Heard{implementation, std::nullopt};
+    const int result = real(proxy, const_cast<Handler*>(StandIn), data);
+    if (result != 0) {
+        if (kept) {
+            table[proxy] = *kept;
+        } else {
+            table.erase(proxy);
+        }
     }
-    return real(proxy, const_cast<Handler*>(StandIn), data);
+    return result;
 }

@@ -5,22 +5,18 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
+#include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
 
 namespace platform::x11 {
 
 namespace {
 const QString CancellerName = QStringLiteral("punkt-resize-drag-canceller");
-
-// Xwayland 22 has no extension or property of its own to tell it by; in a
-// session whose compositor gives its clients a Wayland socket, the X server
-// they are given is its Xwayland.
-bool ServerIsXwayland()
-{
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
 
 // Lives as long as its window and hears the X events before Qt does.
 class ResizeDragCanceller final : public QObject, public QAbstractNativeEventFilter {
@@ -88,6 +84,30 @@ private:
     xcb_atom_t moveResize_;
 };
 } // namespace
+
+bool IsXwayland(bool xwaylandExtension, const QStringList& screenNames)
+{
+    return xwaylandExtension || std::any_of(screenNames.begin(), screenNames.end(), [](const QString& name) {
+               return name.startsWith(QLatin1String("XWAYLAND"));
+           });
+}
+
+bool ServerIsXwayland()
+{
+    xcb_connection_t* connection = Connection();
+    if (connection == nullptr) {
+        return false;
+    }
+    const char name[] = "XWAYLAND";
+    const xcb_query_extension_cookie_t cookie = xcb_query_extension(connection, sizeof name - 1, name);
+    const std::unique_ptr<xcb_query_extension_reply_t, FreeReply> reply(
+        xcb_query_extension_reply(connection, cookie, nullptr));
+    QStringList screenNames;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        screenNames << screen->name();
+    }
+    return IsXwayland(reply != nullptr && reply->present != 0, screenNames);
+}
 
 void CancelCompositorResizeDrags(QWidget* window)
 {

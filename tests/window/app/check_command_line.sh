@@ -4,7 +4,7 @@
 # exit 0, wrong arguments are refused on standard error with the usage and
 # exit 2, and Qt's own options still reach Qt.
 # Usage: check_command_line.sh <program> <expected version>
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/stop_on_failure.sh"
 program="$1"
 version="$2"
 

@@ -4,7 +4,7 @@
 # the test ends. With --scale=N first, the output scales by N (whole
 # numbers), as a desktop at N00 % does; the test finds N in
 # PUNKT_OUTPUT_SCALE.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/stop_on_failure.sh"
 scale=1
 if [[ "${1:-}" == --scale=* ]]; then
   scale=${1#--scale=}

@@ -3,7 +3,7 @@
 # mingw-w64, runs it under wine64 on cases.txt and writes
 # canvas_reference.txt, which the canvas tests read. Needs the Debian
 # packages mingw-w64 and wine64; the tests themselves need neither.
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../../../scripts/stop_on_failure.sh"
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 work="$(mktemp -d /tmp/canvas-reference.XXXXXX)"
 trap 'WINEPREFIX="$work/prefix" wineserver -k 2>/dev/null || true; rm -rf "$work"' EXIT

@@ -74,6 +74,8 @@ private slots:
     void tableSwitchChangesOnlyThePaintBoxHeight();
     void copyButtonPutsTheTableOnTheClipboard_data();
     void copyButtonPutsTheTableOnTheClipboard();
+    void historyKeysInTheCellEditor_data();
+    void historyKeysInTheCellEditor();
 };
 
 void TestTableWindow::fillFollowsEveryRendering_data()
@@ -358,6 +360,54 @@ void TestTableWindow::copyButtonPutsTheTableOnTheClipboard()
     QVERIFY(LivePoints(window) == before);
     QCOMPARE(window.State.PointCount, 1);
     QCOMPARE(window.renderings(), renderings);
+}
+
+// With a step of the figure to redo, a cell editor that holds typing keeps
+// Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z for its typing, also where it has nothing
+// to redo: a redo of the figure would rewrite the open cell and throw the
+// typing away. An editor with nothing typed leaves them to the figure.
+void TestTableWindow::historyKeysInTheCellEditor_data()
+{
+    QTest::addColumn<QString>("typed");       // into the x cell of S, which shows "0"
+    QTest::addColumn<QStringList>("keys");    // pressed in the cell editor, in turn
+    QTest::addColumn<QString>("editorText");  // afterwards
+    QTest::addColumn<int>("pointCount");      // 1 with the second point still undone
+    QTest::addRow("25 typed, Ctrl+Y") << "25" << QStringList{"Ctrl+Y"} << "25" << 1;
+    QTest::addRow("25 typed, Ctrl+Shift+Z") << "25" << QStringList{"Ctrl+Shift+Z"} << "25" << 1;
+    QTest::addRow("25 typed, Ctrl+Z") << "25" << QStringList{"Ctrl+Z"} << "0" << 1;
+    QTest::addRow("25 typed, Ctrl+Z, Ctrl+Y") << "25" << QStringList{"Ctrl+Z", "Ctrl+Y"} << "25" << 1;
+    QTest::addRow("25 typed, Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y")
+        << "25" << QStringList{"Ctrl+Z", "Ctrl+Shift+Z", "Ctrl+Y"} << "25" << 1;
+    QTest::addRow("nothing typed, Ctrl+Y redoes the point") << "" << QStringList{"Ctrl+Y"} << "0" << 2;
+    QTest::addRow("nothing typed, Ctrl+Shift+Z redoes the point")
+        << "" << QStringList{"Ctrl+Shift+Z"} << "0" << 2;
+}
+
+void TestTableWindow::historyKeysInTheCellEditor()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, editorText);
+    QFETCH(int, pointCount);
+    LessonWindow window;
+    QVERIFY(Prepare(window, 1));
+    QTest::mouseClick(window.drawingArea, Qt::LeftButton, {}, PointClicks[1]);
+    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.State.PointCount, 1);
+    // A double click opens the editor with nothing typed; a key typed opens it too.
+    Act(window, {typed.isEmpty() ? "<DClick 1,1>" : "<Click 1,1>", typed});
+    auto* editor = qobject_cast<QLineEdit*>(window.coordinateTable->openEditor());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), typed.isEmpty() ? QStringLiteral("0") : typed);
+
+    for (const QString& key : keys) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(QApplication::focusWidget(), combination.key(), combination.keyboardModifiers());
+    }
+    QCOMPARE(window.State.PointCount, pointCount);
+    editor = qobject_cast<QLineEdit*>(window.coordinateTable->openEditor());
+    QVERIFY(editor != nullptr);
+    QCOMPARE(editor->text(), editorText);
 }
 
 QTEST_MAIN(TestTableWindow)
