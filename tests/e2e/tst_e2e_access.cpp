@@ -105,7 +105,7 @@ void TestEndToEndAccess::tabWalksTheShownControlsAndReadsThem()
     });
     QCOMPARE(RoleOf(back), QStringLiteral("canvas"));
     QVERIFY(NameOf(back).size() > 0);
-    QVERIFY(back.toObject().value(QStringLiteral("description")).toString().startsWith(QStringLiteral("Zeiger (")));
+    QVERIFY(back.toObject().value(QStringLiteral("description")).toString().startsWith(QStringLiteral("Zeiger ")));
 }
 
 // Every control a reader can reach by Tab has a name; the spin edits tell
@@ -131,7 +131,7 @@ void TestEndToEndAccess::everyShownControlHasANameAndCutOffOnesAreNotThere()
     QCOMPARE(focusable, expected);
     const QStringList names = Names(tree);
     for (const QString& label : {QStringLiteral("Punktspiegelung"), QStringLiteral("Beschreibung"),
-                                 QStringLiteral("S (0 | 0)"), QStringLiteral("senkrecht")}) {
+                                 QStringLiteral("S bei x 0, y 0"), QStringLiteral("senkrecht")}) {
         QVERIFY2(names.contains(label), qPrintable(label));
     }
     QVERIFY(!names.contains(QStringLiteral("kepler-galileisch"))); // r7, cut off
@@ -191,7 +191,7 @@ void TestEndToEndAccess::keyboardPointerAddsAndCarriesAPointThatIsReadBack()
     // The pointer starts in the middle of the area, paint-box (412, 335):
     // world (0,52 | 0,02) with S at (386, 336) and 50 pixels a unit.
     window_->key(QStringLiteral("space"));
-    const QString placed = QStringLiteral("A (0,52 | 0,02)");
+    const QString placed = QStringLiteral("A bei x 0,52, y 0,02");
     const auto hasChild = [](const QString& child) {
         return [child](const QJsonValue& children) { return Names(children.toArray()).contains(child); };
     };
@@ -204,11 +204,11 @@ void TestEndToEndAccess::keyboardPointerAddsAndCarriesAPointThatIsReadBack()
     window_->key(QStringLiteral("Right"));
     window_->key(QStringLiteral("shift+Up"));
     window_->key(QStringLiteral("space"));
-    const QString carried = QStringLiteral("A (0,92 | 1,02)");
+    const QString carried = QStringLiteral("A bei x 0,92, y 1,02");
     children = reader_->waitFor([this] { return reader_->childrenOf(QStringLiteral("Zeichenfläche")); },
                                 hasChild(carried));
     QVERIFY2(Names(children.toArray()).contains(carried), qPrintable(Names(children.toArray()).join(", ")));
-    QVERIFY(Names(children.toArray()).contains(QStringLiteral("A' (-0,92 | -1,02)")));
+    QVERIFY(Names(children.toArray()).contains(QStringLiteral("A Strich bei x minus 0,92, y minus 1,02")));
     // The bus carried the news: A came, and was last heard where it ended.
     QStringList heard;
     bool added = false;
@@ -216,7 +216,7 @@ void TestEndToEndAccess::keyboardPointerAddsAndCarriesAPointThatIsReadBack()
         const QString type = event.value(QStringLiteral("type")).toString();
         added = added || type.startsWith(QStringLiteral("object:children-changed:add"));
         const QString name = NameOf(event.value(QStringLiteral("source")));
-        if (type.startsWith(QStringLiteral("object:property-change:accessible-name")) && name.startsWith("A (")) {
+        if (type.startsWith(QStringLiteral("object:property-change:accessible-name")) && name.startsWith("A bei ")) {
             heard << name;
         }
     }

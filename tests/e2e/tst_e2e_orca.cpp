@@ -25,7 +25,7 @@ const QList<QStringList> TabWalk = {
     {"Verschiebung zeigen check box not checked."},
     // The pointer starts in the middle of the area, paint-box (412, 335):
     // world (0,52 | 0,02) with S at (386, 336) and 50 pixels a unit.
-    {"Zeichenfläche canvas.", "Zeiger (0,52 | 0,02)"},
+    {"Zeichenfläche canvas.", "Zeiger bei x 0,52, y 0,02"},
     {"Achsen toggle button pressed."},
 };
 } // namespace
@@ -85,7 +85,7 @@ QStringList TestEndToEndOrca::hear(const QString& keys, int count)
 // Shift+Tab from the first control: the drawing area is the last stop.
 void TestEndToEndOrca::toDrawingArea()
 {
-    QCOMPARE(hear(QStringLiteral("shift+Tab"), 2), (QStringList{"Zeichenfläche canvas.", "Zeiger (0,52 | 0,02)"}));
+    QCOMPARE(hear(QStringLiteral("shift+Tab"), 2), (QStringList{"Zeichenfläche canvas.", "Zeiger bei x 0,52, y 0,02"}));
 }
 
 void TestEndToEndOrca::tabWalkReadsEveryControl()
@@ -101,33 +101,33 @@ void TestEndToEndOrca::tabWalkReadsEveryControl()
 void TestEndToEndOrca::crossHairTellsWhereItIsAndWhatItLandsOn()
 {
     toDrawingArea();
-    QCOMPARE(hear(QStringLiteral("Right")), QStringList{"Zeiger (0,72 | 0,02)"});
-    QCOMPARE(hear(QStringLiteral("shift+Down")), QStringList{"Zeiger (0,72 | -0,98)"});
-    QCOMPARE(hear(QStringLiteral("ctrl+Left")), QStringList{"Zeiger (0,7 | -0,98)"});
-    QCOMPARE(hear(QStringLiteral("s")), QStringList{"Zeiger (0 | 0) auf S (0 | 0)"});
-    QCOMPARE(hear(QStringLiteral("shift+Right")), QStringList{"Zeiger (1 | 0)"});
-    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt (1 | 0), Bildpunkt A' (-1 | 0)"});
-    QCOMPARE(hear(QStringLiteral("s")), QStringList{"Zeiger (0 | 0) auf S (0 | 0)"});
-    QCOMPARE(hear(QStringLiteral("a")), QStringList{"Zeiger (1 | 0) auf A (1 | 0), Bildpunkt A' (-1 | 0)"});
+    QCOMPARE(hear(QStringLiteral("Right")), QStringList{"x 0,72"});
+    QCOMPARE(hear(QStringLiteral("shift+Down")), QStringList{"y minus 0,98"});
+    QCOMPARE(hear(QStringLiteral("ctrl+Left")), QStringList{"x 0,7"});
+    QCOMPARE(hear(QStringLiteral("s")), QStringList{"S bei x 0, y 0"});
+    QCOMPARE(hear(QStringLiteral("shift+Right")), QStringList{"x 1"});
+    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt bei x 1, y 0, Bildpunkt A Strich bei x minus 1, y 0"});
+    QCOMPARE(hear(QStringLiteral("s")), QStringList{"S bei x 0, y 0"});
+    QCOMPARE(hear(QStringLiteral("a")), QStringList{"A bei x 1, y 0, Bildpunkt A Strich bei x minus 1, y 0"});
     QCOMPARE(hear(QStringLiteral("KP_Enter"), 2),
-             (QStringList{"canvas.", "Zeichenfläche.", "Zeiger (1 | 0) auf A (1 | 0), Bildpunkt A' (-1 | 0)"}));
+             (QStringList{"canvas.", "Zeichenfläche.", "Zeiger auf A bei x 1, y 0, Bildpunkt A Strich bei x minus 1, y 0"}));
 }
 
 void TestEndToEndOrca::pointsSetCarriedAndDeletedAreSpoken()
 {
     toDrawingArea();
-    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt (0,52 | 0,02), Bildpunkt A' (-0,52 | -0,02)"});
-    QCOMPARE(hear(QStringLiteral("shift+Up")), QStringList{"Zeiger (0,52 | 1,02)"});
-    QCOMPARE(hear(QStringLiteral("space")), QStringList{"B gesetzt (0,52 | 1,02), Bildpunkt B' (-0,52 | -1,02)"});
+    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt bei x 0,52, y 0,02, Bildpunkt A Strich bei x minus 0,52, y minus 0,02"});
+    QCOMPARE(hear(QStringLiteral("shift+Up")), QStringList{"y 1,02"});
+    QCOMPARE(hear(QStringLiteral("space")), QStringList{"B gesetzt bei x 0,52, y 1,02, Bildpunkt B Strich bei x minus 0,52, y minus 1,02"});
     // A is picked up, carried by the arrows and put down.
-    QCOMPARE(hear(QStringLiteral("a")), QStringList{"Zeiger (0,52 | 0,02) auf A (0,52 | 0,02), Bildpunkt A' (-0,52 | -0,02)"});
+    QCOMPARE(hear(QStringLiteral("a")), QStringList{"A bei x 0,52, y 0,02, Bildpunkt A Strich bei x minus 0,52, y minus 0,02"});
     QCOMPARE(hear(QStringLiteral("space")), QStringList{"A aufgenommen."});
-    QCOMPARE(hear(QStringLiteral("Right")), QStringList{"A (0,72 | 0,02), Bildpunkt A' (-0,72 | -0,02)"});
-    QCOMPARE(hear(QStringLiteral("shift+Down")), QStringList{"A (0,72 | -0,98), Bildpunkt A' (-0,72 | 0,98)"});
-    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A abgelegt (0,72 | -0,98), Bildpunkt A' (-0,72 | 0,98)"});
+    QCOMPARE(hear(QStringLiteral("Right")), QStringList{"x 0,72, A Strich x minus 0,72"});
+    QCOMPARE(hear(QStringLiteral("shift+Down")), QStringList{"y minus 0,98, A Strich y 0,98"});
+    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A abgelegt bei x 0,72, y minus 0,98, Bildpunkt A Strich bei x minus 0,72, y 0,98"});
     // Deleting A makes B the first point, A.
     QCOMPARE(hear(QStringLiteral("Delete")), QStringList{"A gelöscht. B heißt jetzt A."});
-    QCOMPARE(hear(QStringLiteral("a")), QStringList{"Zeiger (0,52 | 1,02) auf A (0,52 | 1,02), Bildpunkt A' (-0,52 | -1,02)"});
+    QCOMPARE(hear(QStringLiteral("a")), QStringList{"A bei x 0,52, y 1,02, Bildpunkt A Strich bei x minus 0,52, y minus 1,02"});
 }
 
 // A letter without a point, and a ninth point: the key says why it did
@@ -154,14 +154,14 @@ void TestEndToEndOrca::quickKeysAndAMouseDragAreToldAFewTimesEndingWithTheLast()
     int mark = orca_->mark();
     window_->keys(QStringList(20, QStringLiteral("Right")), 25);
     QStringList heard = orca_->waitForSpeech(
-        mark, [](const QStringList& said) { return said.contains(QStringLiteral("Zeiger (4,52 | 0,02)")); });
+        mark, [](const QStringList& said) { return said.contains(QStringLiteral("x 4,52")); });
     QVERIFY2(heard.size() >= 1 && heard.size() <= 4, qPrintable(heard.join(" | ")));
-    QCOMPARE(heard.last(), QStringLiteral("Zeiger (4,52 | 0,02)"));
-    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt (4,52 | 0,02), Bildpunkt A' (-4,52 | -0,02)"});
+    QCOMPARE(heard.last(), QStringLiteral("x 4,52"));
+    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt bei x 4,52, y 0,02, Bildpunkt A Strich bei x minus 4,52, y minus 0,02"});
     mark = orca_->mark();
     window_->drag(e2e::LessonWindow::paintBoxPoint(612, 335), e2e::LessonWindow::paintBoxPoint(562, 285));
     heard = orca_->waitForSpeech(mark, [](const QStringList& said) { return !said.isEmpty(); });
-    QCOMPARE(heard, QStringList{"A abgelegt (3,52 | 1,02), Bildpunkt A' (-3,52 | -1,02)"});
+    QCOMPARE(heard, QStringList{"A abgelegt bei x 3,52, y 1,02, Bildpunkt A Strich bei x minus 3,52, y minus 1,02"});
     mark = orca_->mark();
     QTest::qWait(1500);
     QCOMPARE(orca_->spokenSince(mark), QStringList());
@@ -170,12 +170,12 @@ void TestEndToEndOrca::quickKeysAndAMouseDragAreToldAFewTimesEndingWithTheLast()
 void TestEndToEndOrca::secondReflectionTellsTheNewPoints()
 {
     toDrawingArea();
-    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt (0,52 | 0,02), Bildpunkt A' (-0,52 | -0,02)"});
+    QCOMPARE(hear(QStringLiteral("space")), QStringList{"A gesetzt bei x 0,52, y 0,02, Bildpunkt A Strich bei x minus 0,52, y minus 0,02"});
     for (const char* check : {"Verschiebung zeigen check box not checked.", "2.Punktspiegelung check box not checked."}) {
         QCOMPARE(hear(QStringLiteral("shift+Tab")), QStringList{check});
     }
     QCOMPARE(hear(QStringLiteral("space"), 2),
-             (QStringList{"checked", "T gezeigt (0,68 | -0,68), Bildpunkte A\" (1,88 | -1,34)"}));
+             (QStringList{"checked", "T gezeigt bei x 0,68, y minus 0,68, Bildpunkte A zwei Strich bei x 1,88, y minus 1,34"}));
     QCOMPARE(hear(QStringLiteral("space"), 2), (QStringList{"not checked", "T ausgeblendet."}));
 }
 
@@ -194,7 +194,7 @@ void TestEndToEndOrca::tableIsReadCellByCellAndTakesAValue()
     QCOMPARE(hear(QStringLiteral("shift+Tab"), 6),
              (QStringList{"Koordinatentabelle.", "table with 15 rows 3 columns", "S.", "0.", "0.", "Punkt S."}));
     QCOMPARE(hear(QStringLiteral("Tab"), 2), (QStringList{"x column header 0.", "x von S, eingebbar."}));
-    QCOMPARE(hear(QStringLiteral("Down"), 4), (QStringList{"T.", "0,68.", "-0,68.", "x von T, eingebbar."}));
+    QCOMPARE(hear(QStringLiteral("Down"), 4), (QStringList{"T.", "0,68.", "minus 0,68.", "x von T, eingebbar."}));
     QCOMPARE(hear(QStringLiteral("Down"), 2), (QStringList{"A, leer.", "x von A, eingebbar."}));
     QCOMPARE(hear(QStringLiteral("Right"), 2), (QStringList{"y column header.", "y von A, eingebbar."}));
     QCOMPARE(hear(QStringLiteral("Right"), 2), (QStringList{"F, leer.", "Punkt F."}));
@@ -207,8 +207,8 @@ void TestEndToEndOrca::tableIsReadCellByCellAndTakesAValue()
     window_->type(QStringLiteral("1,5"));
     window_->key(QStringLiteral("Tab"));
     const QStringList heard = orca_->waitForSpeech(
-        mark, [](const QStringList& said) { return said.contains(QStringLiteral("S (1,5 | 0)")); });
-    QVERIFY2(heard.contains(QStringLiteral("S (1,5 | 0)")), qPrintable(heard.join(" | ")));
+        mark, [](const QStringList& said) { return said.contains(QStringLiteral("S bei x 1,5, y 0")); });
+    QVERIFY2(heard.contains(QStringLiteral("S bei x 1,5, y 0")), qPrintable(heard.join(" | ")));
 }
 
 void TestEndToEndOrca::simulationButtonSaysItsNewCaption()

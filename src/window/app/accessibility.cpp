@@ -9,6 +9,8 @@
 #include "geometry/labels.h"
 #include "interaction/hit_test.h"
 #include "table/coordinate_table.h"
+#include "table/number_text.h"
+#include "table/spoken_text.h"
 #include "table/table_shape.h"
 #include "widgets/accessible_factory.h"
 #include "widgets/announcer.h"
@@ -48,14 +50,16 @@ void LessonWindow::describeForScreenReaders()
     coordinateTable->setAccessibleName(QStringLiteral("Koordinatentabelle"));
     coordinateTable->setTypedCells([](int col, int row) { return row > 0 && table::IsTypedColumn(col); });
     coordinateTable->setCellTitle([grid = coordinateTable](int col, int row) {
-        return table::CellTitle(grid->cell(col, 0), col, row);
+        return table::ForTheEar(table::CellTitle(grid->cell(col, 0), col, row));
     });
     // One point a row for a reader, told how the screen shows them.
-    coordinateTable->setColumnGroups(table::GroupWidth, [](int col, int row) { return table::PointOfCell(col, row); });
-    coordinateTable->setAccessibleDescription(
+    coordinateTable->setColumnGroups(table::GroupWidth,
+                                     [](int col, int row) { return table::SpokenLabel(table::PointOfCell(col, row)); });
+    coordinateTable->setSpokenText(table::ForTheEar);
+    coordinateTable->setAccessibleDescription(table::ForTheEar(
         QStringLiteral("Je Punkt eine Zeile mit Punkt, x und y. Auf dem Bildschirm stehen in jeder Zeile drei Punkte "
                        "nebeneinander: links S, T, A bis C, in der Mitte D bis H, rechts die Bildpunkte A' bis E'. "
-                       "Gelbe Zellen sind eingebbar."));
+                       "Gelbe Zellen sind eingebbar.")));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
     drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
     // The white strip along the bottom carries what the window tells.
@@ -103,11 +107,13 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
         const geometry::PaintPoint at = geometry::ToPaint(point.at, State.ShiftX);
         widgets::PictureItem item;
         item.key = point.key;
-        item.name = table::PointWithCoordinates(point.label, point.at, origin);
+        item.place = table::SpokenCoordinates(point.at, origin);
+        item.name = table::SpokenPoint(point.label, item.place);
+        item.x = table::SpokenX(table::StoredXText(point.at.x, origin));
+        item.y = table::SpokenY(table::StoredYText(point.at.y, origin));
         item.at = QPoint(at.x, at.y);
         item.layer = point.layer;
-        item.label = point.label;
-        item.place = table::Coordinates(point.at, origin);
+        item.label = table::SpokenLabel(point.label);
         item.kind = KindOf(point.key);
         if (item.kind == Kind::Point) {
             item.imageKey = geometry::ImageKey(point.key);
@@ -116,7 +122,10 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
         contents.items.push_back(item);
     }
     const QPoint pointer = drawingArea->keyboardPointer();
-    contents.pointerPlace = table::Coordinates(geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX), origin);
+    const geometry::StoredPoint pointerAt = geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX);
+    contents.pointerPlace = table::SpokenCoordinates(pointerAt, origin);
+    contents.pointerX = table::SpokenX(table::StoredXText(pointerAt.x, origin));
+    contents.pointerY = table::SpokenY(table::StoredYText(pointerAt.y, origin));
     contents.under = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, pointer.x(), pointer.y())
                          .value_or(-1);
     contents.held = State.Dragging ? State.HitIndex() : -1;

@@ -57,6 +57,35 @@ bool Dropped(const PictureContents& before, const PictureContents& now, int key)
     return before.held == key && now.held != key;
 }
 
+// What a step changed of an item's place: the one coordinate that moved,
+// or both.
+QString Step(const PictureItem& was, const PictureItem& is)
+{
+    if (was.x == is.x && was.y != is.y) {
+        return is.y;
+    }
+    if (was.y == is.y && was.x != is.x) {
+        return is.x;
+    }
+    return is.place;
+}
+
+// A carried point's step, and its images' steps after it, short enough to
+// be heard on every arrow: "x 3, A Strich x minus 3".
+QString StepWithImages(const PictureContents& before, const PictureContents& now, const PictureItem& point)
+{
+    const PictureItem* was = before.item(point.key);
+    QString step = Step(*was, point);
+    for (int key : {point.imageKey, point.secondImageKey}) {
+        const PictureItem* image = now.item(key);
+        const PictureItem* earlier = before.item(key);
+        if (image != nullptr && earlier != nullptr) {
+            step += QStringLiteral(", ") + image->label + QLatin1Char(' ') + Step(*earlier, *image);
+        }
+    }
+    return step;
+}
+
 // The points: deleted, set, and moved without being carried by the mouse.
 void DescribePoints(const PictureContents& before, const PictureContents& now, bool byKey, QStringList& parts)
 {
@@ -78,10 +107,14 @@ void DescribePoints(const PictureContents& before, const PictureContents& now, b
     for (const PictureItem* point : is) {
         const PictureItem* earlier = Labelled(was, point->label);
         if (earlier == nullptr) {
-            parts << point->label + QStringLiteral(" gesetzt ") + point->place + now.withImage(*point).mid(point->name.size());
-        } else if (earlier->place != point->place && !Dropped(before, now, point->key)
-                   && (point->key != now.held || byKey)) {
-            parts << now.withImage(*point);
+            parts << point->label + QStringLiteral(" gesetzt bei ") + point->place
+                         + now.withImage(*point).mid(point->name.size());
+        } else if (earlier->place != point->place && !Dropped(before, now, point->key)) {
+            if (point->key != now.held) {
+                parts << now.withImage(*point);
+            } else if (byKey) {
+                parts << StepWithImages(before, now, *point);
+            }
         }
     }
 }
@@ -96,7 +129,7 @@ void DescribeSecondCentre(const PictureContents& before, const PictureContents& 
         for (const PictureItem* image : OfKind(now, Kind::SecondImage)) {
             images << image->name;
         }
-        parts << QStringLiteral("T gezeigt ") + is->place
+        parts << QStringLiteral("T gezeigt bei ") + is->place
                      + (images.isEmpty() ? QString() : QStringLiteral(", Bildpunkte ") + images.join(QStringLiteral(", ")));
     } else if (is == nullptr && was != nullptr) {
         parts << QStringLiteral("T ausgeblendet");
@@ -112,7 +145,7 @@ void DescribeTypedCentres(const PictureContents& before, const PictureContents& 
     for (const PictureItem* centre : OfKind(now, Kind::Centre)) {
         const PictureItem* earlier = before.item(centre->key);
         if (earlier != nullptr && earlier->place != centre->place && centre->key != now.held) {
-            parts << centre->name;
+            parts << centre->name + now.imagesOf(*centre);
         }
     }
 }
@@ -130,8 +163,9 @@ void DescribeCarrying(const PictureContents& before, const PictureContents& now,
 {
     if (before.held >= 0 && before.held != now.held) {
         if (const PictureItem* dropped = now.item(before.held)) {
-            parts << dropped->label + QStringLiteral(" abgelegt ") + dropped->place
-                         + now.withImage(*dropped).mid(dropped->name.size());
+            parts << dropped->label + QStringLiteral(" abgelegt bei ") + dropped->place
+                         + (dropped->kind == Kind::Centre ? now.imagesOf(*dropped)
+                                                          : now.withImage(*dropped).mid(dropped->name.size()));
         }
     }
     if (now.held >= 0 && now.held != before.held && byKey) {
@@ -140,8 +174,24 @@ void DescribeCarrying(const PictureContents& before, const PictureContents& now,
         }
     }
     if (byKey && CarriedMoved(before, now) && now.item(now.held)->kind == Kind::Centre) {
-        parts << now.item(now.held)->name;
+        parts << Step(*before.item(now.held), *now.item(now.held));
     }
+}
+// Where a key took the pointer, no longer than the place needs: an arrow
+// moves one coordinate and says that one ("x 0,72"), and the point it lands
+// on; a letter names the point it jumps to, with its image.
+QString PointerStep(const PictureContents& before, const PictureContents& now)
+{
+    const PictureItem* on = now.item(now.under);
+    const bool xMoved = before.pointerX != now.pointerX;
+    const bool yMoved = before.pointerY != now.pointerY;
+    if (xMoved != yMoved) {
+        return (xMoved ? now.pointerX : now.pointerY) + (on != nullptr ? QStringLiteral(", auf ") + on->label : QString());
+    }
+    if (on != nullptr && xMoved) {
+        return now.withImage(*on);
+    }
+    return xMoved ? now.pointerPlace : now.pointer();
 }
 } // namespace
 
@@ -166,10 +216,26 @@ QString PictureContents::withImage(const PictureItem& point) const
          + images.join(QStringLiteral(", "));
 }
 
+QString PictureContents::imagesOf(const PictureItem& centre) const
+{
+    const Kind kind = centre.label == QLatin1String("S") ? Kind::Image : Kind::SecondImage;
+    QStringList images;
+    for (const PictureItem& image : items) {
+        if (image.kind == kind) {
+            images << image.name;
+        }
+    }
+    if (images.isEmpty()) {
+        return QString();
+    }
+    return (images.size() == 1 ? QStringLiteral(", Bildpunkt ") : QStringLiteral(", Bildpunkte "))
+         + images.join(QStringLiteral(", "));
+}
+
 QString PictureContents::pointer() const
 {
     const PictureItem* on = item(under);
-    return QStringLiteral("Zeiger ") + pointerPlace + (on != nullptr ? QStringLiteral(" auf ") + withImage(*on) : QString());
+    return on != nullptr ? QStringLiteral("Zeiger auf ") + withImage(*on) : QStringLiteral("Zeiger bei ") + pointerPlace;
 }
 
 QString DescribeChange(const PictureContents& before, const PictureContents& now)
@@ -187,7 +253,7 @@ QString DescribeChange(const PictureContents& before, const PictureContents& now
     // a key that changed nothing tells where the pointer still stands.
     const bool pointerMoved = now.pointerPlace != before.pointerPlace;
     if (byKey && !CarriedMoved(before, now) && (pointerMoved || parts.isEmpty())) {
-        parts << now.pointer();
+        parts << PointerStep(before, now);
     }
     return parts.join(QStringLiteral(". "));
 }

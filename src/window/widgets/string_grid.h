@@ -80,6 +80,11 @@ public:
     }
     int columnGroupWidth() const { return groupWidth_ > 0 ? groupWidth_ : colCount(); }
     QString rowName(int col, int row) const { return rowName_ ? rowName_(col, row) : QString(); }
+    // For screen readers too: a cell's text as it is to be heard, where the
+    // screen's marks would be read out ("A'", "-2"); the text itself by default.
+    using Spoken = std::function<QString(const QString& shown)>;
+    void setSpokenText(Spoken spoken) { spoken_ = std::move(spoken); }
+    QString spokenText(const QString& shown) const { return spoken_ ? spoken_(shown) : shown; }
 
     // The old grid had no search by typing: a key belongs to the current cell.
     void keyboardSearch(const QString&) override {}
@@ -109,6 +114,7 @@ private:
     CellTitle title_;
     int groupWidth_ = 0;
     CellTitle rowName_;
+    Spoken spoken_;
     // Cells the program writes are told to screen readers a few times a
     // second at most.
     StringGridAnnouncer announcer_;

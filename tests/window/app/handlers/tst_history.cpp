@@ -331,7 +331,8 @@ void TestHistory::undoAndRedoAreToldInWords()
     QTest::mouseClick(window.drawingArea, Qt::RightButton, {}, QPoint(486, 236));
     access_test::EventCatcher events;
     events.startFrom(window);
-    const QStringList expected{"A gesetzt (2 | 2), Bildpunkt A' (0 | -2)", "S (0 | 0)", "S (1 | 0)"};
+    const QStringList expected{"A gesetzt bei x 2, y 2, Bildpunkt A Strich bei x 0, y minus 2", "S bei x 0, y 0, Bildpunkt A Strich bei x minus 2, y minus 2",
+                               "S bei x 1, y 0, Bildpunkt A Strich bei x 0, y minus 2"};
     for (int i = 0; i < expected.size(); ++i) {
         const qsizetype before = events.named(QAccessible::ObjectShow, QString()).size();
         Key(window, i < 2 ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
