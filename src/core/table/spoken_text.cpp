@@ -72,3 +72,22 @@ QString ForTheEar(const QString& text)
 }
 
 } // namespace table
+
+namespace table {
+
+QString TranslationWords(bool shown, bool secondReflection, int pointCount, const QString& vector)
+{
+    if (!shown) {
+        return QStringLiteral("Verschiebung ausgeblendet");
+    }
+    if (!secondReflection) {
+        return QStringLiteral("Verschiebung: Pfeile erst mit der zweiten Punktspiegelung");
+    }
+    if (pointCount == 0) {
+        return QStringLiteral("Verschiebung: Pfeile, sobald ein Punkt gesetzt ist");
+    }
+    return QStringLiteral("Verschiebung gezeigt: Pfeile von jedem Punkt zu seinem zweiten Bildpunkt, Vektor ")
+         + vector;
+}
+
+} // namespace table

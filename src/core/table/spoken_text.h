@@ -45,3 +45,13 @@ QString SpokenPoint(const QString& label, const QString& place);
 QString ForTheEar(const QString& text);
 
 } // namespace table
+
+namespace table {
+
+// What "Verschiebung zeigen" shows, for the ear: the arrows from each point
+// to its second image and their vector, twice the way from S to T, as
+// SpokenCoordinates gives it; or why it shows nothing yet. `shown` is the
+// box's new state.
+QString TranslationWords(bool shown, bool secondReflection, int pointCount, const QString& vector);
+
+} // namespace table

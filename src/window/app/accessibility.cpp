@@ -71,6 +71,41 @@ void LessonWindow::notePlacesSetAnew()
     ++placesSetAnew_;
 }
 
+void LessonWindow::say(const QString& message)
+{
+    if (widgets::Announcer* announcer = widgets::Announcer::Of(this)) {
+        announcer->say(message);
+    }
+}
+
+// The translation of the two reflections: twice the way from S to T.
+void LessonWindow::tellTranslation()
+{
+    const int32_t origin = State.Origin();
+    const geometry::StoredPoint s = State.PointTable[geometry::IndexS];
+    const geometry::StoredPoint t = State.PointTable[geometry::IndexT];
+    const auto twice = [](const QString& to, const QString& from) {
+        return table::NumberToText(2 * (table::TextToNumber(to) - table::TextToNumber(from)));
+    };
+    const QString vector = table::SpokenCoordinates(twice(table::StoredXText(t.x, origin), table::StoredXText(s.x, origin)),
+                                                    twice(table::StoredYText(t.y, origin), table::StoredYText(s.y, origin)));
+    say(table::TranslationWords(translationCheck->isChecked(), secondReflectionCheck->isChecked(), State.PointCount,
+                                vector));
+}
+
+void LessonWindow::tellCause(const QString& why, bool alone)
+{
+    cause_ = why;
+    causeAlone_ = alone;
+    ++causes_;
+}
+
+void LessonWindow::tellWhereNow(const QString& where)
+{
+    then_ = where;
+    ++thens_;
+}
+
 void LessonWindow::tellRefusal(const QString& why)
 {
     refusal_ = why;
@@ -132,5 +167,10 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
     contents.notice = refusal_;
     contents.notices = refusals_;
     contents.edits = placesSetAnew_;
+    contents.cause = cause_;
+    contents.causeAlone = causeAlone_;
+    contents.causes = causes_;
+    contents.then = then_;
+    contents.thens = thens_;
     return contents;
 }

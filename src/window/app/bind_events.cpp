@@ -41,10 +41,12 @@ void LessonWindow::bindEvents()
     connect(drawingArea, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseUp, this, &LessonWindow::releaseOnDrawingArea);
-    // Its keyboard pointer: the arrows and Delete come as the mouse's moves and right clicks above;
-    // Space is the left button, a letter puts the pointer on that point, leaving drops a carried point.
+    // Its keyboard pointer: the arrows come as the mouse's moves above; Space is the left button,
+    // Delete the right one, a letter puts the pointer on that point, leaving drops a carried point.
     connect(drawingArea, &widgets::PaintBox::spacePressed, this, &LessonWindow::clickWithKeyboard);
     connect(drawingArea, &widgets::PaintBox::letterTyped, this, &LessonWindow::pointerToPoint);
+    connect(drawingArea, &widgets::PaintBox::deletePressed, this, &LessonWindow::deleteWithKeyboard);
+    connect(drawingArea, &widgets::PaintBox::escapePressed, this, &LessonWindow::answerEscape);
     connect(drawingArea, &widgets::PaintBox::keyboardLeft, this, &LessonWindow::dropKeyboardDrag);
     // The hidden combo boxes of other lessons only repaint.
     connect(bodyChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
@@ -93,6 +95,8 @@ void LessonWindow::bindOptionEvents()
          {mirrorLinesCheck, secondReflectionCheck, translationCheck, optionCheck4, optionCheck5, optionCheck6}) {
         BindCheck(box, this, &LessonWindow::redrawScene);
     }
+    // What the learner's tick shows is told; the script's ticks are not.
+    connect(translationCheck, &QCheckBox::clicked, this, &LessonWindow::tellTranslation);
     // A radio button's click event comes when it becomes the selected one;
     // the first two choose the axis of the animation.
     for (QRadioButton* radio : {horizontalSweepRadio, verticalSweepRadio, radio3, radio4, radio5, radio6, radio7}) {

@@ -47,6 +47,11 @@ struct PictureContents {
     QString notice;       // what the last refused key was refused for
     int notices = 0;      // how many were refused so far
     int edits = 0;        // places typed anew outside the picture (the table) so far
+    QString cause;        // why the last change came ("rückgängig"), told before it
+    bool causeAlone = false; // the cause says it all, the changes behind it are not listed
+    int causes = 0;       // how many causes were given so far
+    QString then;         // where the learner is after the last change ("weiter: y von S")
+    int thens = 0;        // how many were given so far
 
     const PictureItem* item(int key) const;
     // "A bei x 2, y 3, Bildpunkt A Strich bei x minus 2, y minus 3", or the

@@ -87,7 +87,8 @@ QString StepWithImages(const PictureContents& before, const PictureContents& now
 }
 
 // The points: deleted, set, and moved without being carried by the mouse.
-void DescribePoints(const PictureContents& before, const PictureContents& now, bool byKey, QStringList& parts)
+void DescribePoints(const PictureContents& before, const PictureContents& now, bool byKey, bool fromHistory,
+                    QStringList& parts)
 {
     const std::vector<const PictureItem*> was = OfKind(before, Kind::Point);
     const std::vector<const PictureItem*> is = OfKind(now, Kind::Point);
@@ -107,7 +108,9 @@ void DescribePoints(const PictureContents& before, const PictureContents& now, b
     for (const PictureItem* point : is) {
         const PictureItem* earlier = Labelled(was, point->label);
         if (earlier == nullptr) {
-            parts << point->label + QStringLiteral(" gesetzt bei ") + point->place
+            // An undone delete brings a point back; it is not set anew.
+            parts << point->label + (fromHistory ? QStringLiteral(" wieder da bei ") : QStringLiteral(" gesetzt bei "))
+                         + point->place
                          + now.withImage(*point).mid(point->name.size());
         } else if (earlier->place != point->place && !Dropped(before, now, point->key)) {
             if (point->key != now.held) {
@@ -240,9 +243,13 @@ QString PictureContents::pointer() const
 
 QString DescribeChange(const PictureContents& before, const PictureContents& now)
 {
+    const bool caused = now.causes != before.causes && !now.cause.isEmpty();
+    if (caused && now.causeAlone) {
+        return now.cause;
+    }
     const bool byKey = now.keyPresses != before.keyPresses;
     QStringList parts;
-    DescribePoints(before, now, byKey, parts);
+    DescribePoints(before, now, byKey, caused, parts);
     DescribeSecondCentre(before, now, parts);
     DescribeTypedCentres(before, now, parts);
     DescribeCarrying(before, now, byKey, parts);
@@ -255,7 +262,14 @@ QString DescribeChange(const PictureContents& before, const PictureContents& now
     if (byKey && !CarriedMoved(before, now) && (pointerMoved || parts.isEmpty())) {
         parts << PointerStep(before, now);
     }
-    return parts.join(QStringLiteral(". "));
+    if (now.thens != before.thens && !now.then.isEmpty()) {
+        parts << now.then;
+    }
+    QString told = parts.join(QStringLiteral(". "));
+    if (caused) {
+        told = now.cause + QStringLiteral(": ") + (told.isEmpty() ? QStringLiteral("nichts geändert") : told);
+    }
+    return told;
 }
 
 } // namespace widgets

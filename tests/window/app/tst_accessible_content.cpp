@@ -328,7 +328,10 @@ void TestAccessibleContent::theSimulationButtonTellsItsNewCaption()
     // The animation moves S: nothing is told of it.
     QTest::qWait(4 * widgets::AccessibleThrottle::IntervalMs);
     window.simulationButton->click();
-    QCOMPARE(Messages(events), (QStringList{"Stopp", "Simulation"}));
+    // The stop says where the sweep left S.
+    QCOMPARE(Messages(events).size(), 2);
+    QVERIFY2(Messages(events).last().startsWith(QStringLiteral("Simulation. S steht bei x ")),
+             qPrintable(Messages(events).last()));
 }
 
 QTEST_MAIN(TestAccessibleContent)

@@ -3,7 +3,6 @@
 #include "app/lesson_window.h"
 
 #include "interaction/sweep.h"
-#include "widgets/announcer.h"
 #include "widgets/paint_box.h"
 #include "widgets/spin_edit.h"
 #include "widgets/timer.h"
@@ -25,10 +24,17 @@ void LessonWindow::startOrStopSimulation()
         animationTimer->setInterval(0);
         simulationButton->setText(QStringLiteral("Simulation"));
     }
-    // The caption's change alone reaches no reader in words (announcer.h).
-    if (widgets::Announcer* announcer = widgets::Announcer::Of(this)) {
-        announcer->say(simulationButton->text());
+    // The caption's change alone reaches no reader in words (announcer.h);
+    // the sweep moved S untold, so its stop says where S and the images
+    // stand.
+    QString told = simulationButton->text();
+    if (!State.SimulationOn) {
+        const widgets::PictureContents picture = pictureForScreenReaders();
+        if (const widgets::PictureItem* s = picture.item(geometry::IndexS)) {
+            told += QStringLiteral(". S steht bei ") + s->place + picture.imagesOf(*s);
+        }
     }
+    say(told);
 }
 
 // One step of S by StepWidth pixels. The axis is read from the radio buttons

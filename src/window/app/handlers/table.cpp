@@ -17,6 +17,7 @@
 void LessonWindow::readTableBack()
 {
     noteFigureChange();
+    const interaction::Figure before = figureNow();
     std::array<table::TypedCoordinates, table::PositionCount> typed;
     for (int k = 0; k < table::PositionCount; ++k) {
         const table::CellAddress x = table::XCellOf(k);
@@ -28,6 +29,14 @@ void LessonWindow::readTableBack()
     }
     State.PointCount = back.pointCount;
     notePlacesSetAnew();
+    // A value entered moves the focus on, which a reader tells late or not
+    // at all after the change: the cell now focused comes after it.
+    const QModelIndex current = coordinateTable->currentIndex();
+    if (figureNow() != before && current.isValid()) {
+        const QString text = coordinateTable->cell(current.column(), current.row() + 1);
+        tellWhereNow(QStringLiteral("weiter: ") + coordinateTable->cellTitle(current.column(), current.row() + 1)
+                     + QLatin1Char(' ') + (text.isEmpty() ? QStringLiteral("leer") : coordinateTable->spokenText(text)));
+    }
     redrawScene();
     noteFigureChange();
 }
@@ -51,4 +60,5 @@ void LessonWindow::copyTable()
         rows << cells;
     }
     QGuiApplication::clipboard()->setText(table::TabSeparated(rows));
+    say(QStringLiteral("Tabelle kopiert"));
 }
