@@ -140,10 +140,17 @@ bool OrcaSession::start(const XSession& display, QString* why)
     return false;
 }
 
+// PUNKT_ORCA_LOG names a file to keep Orca's debug file in, for a look at
+// the events it heard when a phrase differs.
 void OrcaSession::stop()
 {
     Stop(orca_);
     Stop(bus_);
+    const QString keep = qEnvironmentVariable("PUNKT_ORCA_LOG");
+    if (!keep.isEmpty() && !logPath_.isEmpty() && QFile::exists(logPath_)) {
+        QFile::remove(keep);
+        QFile::copy(logPath_, keep);
+    }
 }
 
 bool OrcaSession::running() const

@@ -44,6 +44,7 @@ private slots:
     void secondReflectionTellsTheNewPoints();
     void tableIsReadCellByCellAndTakesAValue();
     void simulationButtonSaysItsNewCaption();
+    void probeToggle();
 
 private:
     // Presses `keys` and returns what Orca said for them, once it has said
@@ -222,6 +223,18 @@ void TestEndToEndOrca::simulationButtonSaysItsNewCaption()
     QTest::qWait(2000);
     QCOMPARE(orca_->spokenSince(mark), QStringList());
     QCOMPARE(hear(QStringLiteral("space")), QStringList{"Simulation."});
+}
+
+void TestEndToEndOrca::probeToggle()
+{
+    hear(QStringLiteral("Tab"));
+    qInfo() << hear(QStringLiteral("space"), 1);
+    qInfo() << hear(QStringLiteral("space"), 1);
+    qInfo() << hear(QStringLiteral("Tab"), 1);
+    qInfo() << hear(QStringLiteral("space"), 1);
+    qInfo() << hear(QStringLiteral("space"), 1);
+    qInfo() << hear(QStringLiteral("ctrl+c"), 1);
+    qInfo() << hear(QStringLiteral("ctrl+z"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndOrca)

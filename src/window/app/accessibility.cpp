@@ -15,6 +15,7 @@
 #include "widgets/accessible_factory.h"
 #include "widgets/announcer.h"
 #include "widgets/paint_box.h"
+#include "widgets/panel.h"
 #include "widgets/spin_edit.h"
 #include "widgets/string_grid.h"
 
@@ -44,8 +45,11 @@ void LessonWindow::describeForScreenReaders()
     fineGridButton->setAccessibleName(QStringLiteral("Feines Gitter"));
     coarseGridButton->setAccessibleName(QStringLiteral("Gitter"));
     // One label, L6, stands under both spin edits.
-    delayEdit->setAccessibleName(QStringLiteral("Verzögerung"));
-    stepWidthEdit->setAccessibleName(QStringLiteral("Schrittweite"));
+    // With their units, which the panel shows nowhere.
+    delayEdit->setAccessibleName(QStringLiteral("Verzögerung in Millisekunden"));
+    stepWidthEdit->setAccessibleName(QStringLiteral("Schrittweite in Pixeln"));
+    // Orca names a radio button's group after the panel it lies in.
+    radioPanel->setAccessibleName(QStringLiteral("Richtung der Simulation"));
     descriptionText->setAccessibleName(QStringLiteral("Beschreibung"));
     coordinateTable->setAccessibleName(QStringLiteral("Koordinatentabelle"));
     coordinateTable->setTypedCells([](int col, int row) { return row > 0 && table::IsTypedColumn(col); });

@@ -75,12 +75,14 @@ void LessonWindow::bindEvents()
     // "Tabelle kopieren" puts the table on the clipboard.
     connect(copyTableButton, &QPushButton::clicked, this, &LessonWindow::copyTable);
     // Wherever the focus is, but in a text field being typed into: Ctrl+Z and Ctrl+Y or
-    // Ctrl+Shift+Z go back and forth through the figure's history, Ctrl+C copies the picture.
+    // Ctrl+Shift+Z go back and forth through the figure's history, Ctrl+C copies the picture,
+    // F1 tells the keys of the place where the focus is.
     windowKeys_ = new widgets::WindowKeys(this, [this](widgets::WindowKeys::Action action) {
         switch (action) {
         case widgets::WindowKeys::Action::Undo: undoFigureChange(); break;
         case widgets::WindowKeys::Action::Redo: redoFigureChange(); break;
         case widgets::WindowKeys::Action::Copy: copyPicture(); break;
+        case widgets::WindowKeys::Action::Help: tellKeysHere(); break;
         }
     });
 

@@ -279,6 +279,9 @@ private:
     void say(const QString& message);
     // What "Verschiebung zeigen" now shows, in words.
     void tellTranslation();
+    // F1: the keys of the place where the focus is, told and shown beside it
+    // (app/key_help.cpp).
+    void tellKeysHere();
     // Places were set anew outside the picture (typed into the table): the
     // next rendering tells readers where S and T went too, which the
     // animation moves untold. Any change of the figure is told from the

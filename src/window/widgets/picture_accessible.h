@@ -63,6 +63,10 @@ struct PictureContents {
     // "Zeiger bei x 1,5, y minus 2", or "Zeiger auf " the point there with
     // its image.
     QString pointer() const;
+    // What the area holds, in one sentence for a learner coming to it: S,
+    // T where shown, how many points, where the pointer is, and that F1
+    // tells the keys.
+    QString overview() const;
 };
 
 using PictureSource = std::function<PictureContents()>;

@@ -241,6 +241,27 @@ QString PictureContents::pointer() const
     return on != nullptr ? QStringLiteral("Zeiger auf ") + withImage(*on) : QStringLiteral("Zeiger bei ") + pointerPlace;
 }
 
+QString PictureContents::overview() const
+{
+    QStringList centres;
+    QStringList points;
+    for (const PictureItem& item : items) {
+        if (item.kind == Kind::Centre) {
+            centres << item.name;
+        } else if (item.kind == Kind::Point) {
+            points << item.label;
+        }
+    }
+    QString count = QStringLiteral("noch kein Punkt");
+    if (points.size() == 1) {
+        count = QStringLiteral("ein Punkt, ") + points.first();
+    } else if (points.size() > 1) {
+        count = QStringLiteral("%1 Punkte, %2 bis %3").arg(points.size()).arg(points.first(), points.last());
+    }
+    return centres.join(QStringLiteral(", ")) + QStringLiteral(", ") + count + QStringLiteral(". ") + pointer()
+         + QStringLiteral(". F1 nennt die Tasten");
+}
+
 QString DescribeChange(const PictureContents& before, const PictureContents& now)
 {
     const bool caused = now.causes != before.causes && !now.cause.isEmpty();

@@ -90,8 +90,8 @@ void TestAccessibility::spinEditsTellTheirValues_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    QTest::addRow("delay") << "Rx1" << "Verzögerung" << 1 << 1 << 50;
-    QTest::addRow("step width") << "rx2" << "Schrittweite" << 1 << 0 << 20;
+    QTest::addRow("delay") << "Rx1" << "Verzögerung in Millisekunden" << 1 << 1 << 50;
+    QTest::addRow("step width") << "rx2" << "Schrittweite in Pixeln" << 1 << 0 << 20;
 }
 
 void TestAccessibility::spinEditsTellTheirValues()

@@ -274,8 +274,9 @@ void TestAccessibleContent::keysOnThePictureAreToldInWords()
         QCOMPARE(notification->text(QAccessible::Name), step.told);
         QTest::qWait(widgets::AccessibleThrottle::IntervalMs);
     }
-    // Where Am I reads the canvas's description: where the pointer is.
-    QCOMPARE(Of(window.drawingArea)->text(QAccessible::Description), QStringLiteral("Zeiger bei x 0,72, y 1,02"));
+    // Where Am I reads the canvas's description: what it holds, where the pointer is.
+    QCOMPARE(Of(window.drawingArea)->text(QAccessible::Description),
+             QStringLiteral("S bei x 0, y 0, noch kein Punkt. Zeiger bei x 0,72, y 1,02. F1 nennt die Tasten"));
     // Nothing is told while nothing changes.
     const int told = int(Messages(events).size());
     QTest::qWait(3 * widgets::AccessibleThrottle::IntervalMs);
