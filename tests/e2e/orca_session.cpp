@@ -124,8 +124,9 @@ bool OrcaSession::start(const XSession& display, QString* why)
     orca_->setStandardErrorFile(home_->path() + QStringLiteral("/orca.err"));
     orca_->start(Orca, {QStringLiteral("--user-prefs"), home_->path() + QStringLiteral("/orca"),
                         QStringLiteral("--debug-file"), logPath_});
-    // It says so once it listens to the accessibility bus and the keyboard.
-    QDeadlineTimer deadline(30000);
+    // It says so once it listens to the accessibility bus and the keyboard;
+    // on a machine busy with builds that takes it well over half a minute.
+    QDeadlineTimer deadline(90000);
     while (!deadline.hasExpired() && orca_->state() != QProcess::NotRunning) {
         readLog();
         if (log_.contains(QStringLiteral("ORCA: Starting ATSPI registry"))) {
@@ -135,7 +136,7 @@ bool OrcaSession::start(const XSession& display, QString* why)
     }
     QFile err(home_->path() + QStringLiteral("/orca.err"));
     const QString said = err.open(QIODevice::ReadOnly) ? QString::fromUtf8(err.readAll()).trimmed().right(300) : QString();
-    *why = QStringLiteral("Orca did not start listening within 30 s%1").arg(said.isEmpty() ? QString() : ": " + said);
+    *why = QStringLiteral("Orca did not start listening within 90 s%1").arg(said.isEmpty() ? QString() : ": " + said);
     stop();
     return false;
 }

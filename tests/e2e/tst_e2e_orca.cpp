@@ -230,11 +230,14 @@ void TestEndToEndOrca::probeToggle()
     hear(QStringLiteral("Tab"));
     qInfo() << hear(QStringLiteral("space"), 1);
     qInfo() << hear(QStringLiteral("space"), 1);
+    qInfo() << hear(QStringLiteral("F1"), 1);
+    for (int i = 0; i < 5; ++i) qInfo() << hear(QStringLiteral("Tab"), 1);
     qInfo() << hear(QStringLiteral("Tab"), 1);
-    qInfo() << hear(QStringLiteral("space"), 1);
-    qInfo() << hear(QStringLiteral("space"), 1);
-    qInfo() << hear(QStringLiteral("ctrl+c"), 1);
-    qInfo() << hear(QStringLiteral("ctrl+z"), 1);
+    qInfo() << hear(QStringLiteral("Down"), 1);
+    qInfo() << hear(QStringLiteral("shift+Tab"), 1);
+    qInfo() << hear(QStringLiteral("shift+Tab"), 1);
+    qInfo() << hear(QStringLiteral("shift+Tab"), 1);
+    qInfo() << hear(QStringLiteral("shift+Tab"), 1);
 }
 
 QTEST_GUILESS_MAIN(TestEndToEndOrca)

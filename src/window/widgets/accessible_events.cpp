@@ -1,7 +1,5 @@
 #include "widgets/accessible_events.h"
 
-#include "widgets/toggle_accessible.h"
-
 #include <QAccessible>
 
 #include <algorithm>
@@ -27,37 +25,11 @@ void PassOn(QAccessibleEvent* event)
     QAccessible::installUpdateHandler(&FilterForBridge);
 }
 
-// A toggle button tells a reader its state as "pressed". When it toggles,
-// Qt's bridge sends only "checked", and Orca 43 then reads "pressed" from
-// the state it keeps of the button, which is the old one: so a change of
-// "pressed" follows, with the new state. A change of "pressed" alone, while
-// a key or the mouse holds the button down, would tell the old state and is
-// not passed on. False where the event is no toggle button's state change.
-bool TellToggleState(QAccessibleEvent* event, QAccessibleInterface* about)
-{
-    if (event->type() != QAccessible::StateChanged || dynamic_cast<ToggleButtonAccessible*>(about) == nullptr) {
-        return false;
-    }
-    const QAccessible::State changed = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
-    if (changed.checked) {
-        PassOn(event);
-        QAccessible::State pressed;
-        pressed.pressed = true;
-        QAccessibleStateChangeEvent toggled(about, pressed);
-        PassOn(&toggled);
-        return true;
-    }
-    return changed.pressed;
-}
-
 void FilterForBridge(QAccessibleEvent* event)
 {
     QAccessibleInterface* about = event->accessibleInterface();
     if (about == nullptr || !about->isValid()) {
         PassOn(event);
-        return;
-    }
-    if (TellToggleState(event, about)) {
         return;
     }
     const QAccessible::Event type = event->type();

@@ -28,8 +28,7 @@ void SendAccessibleEvent(QAccessibleEvent& event);
 // passes it on to its current cell, which is what the learner is on; a name
 // or description change of the object that has the focus is not passed on,
 // since the bridge sends the object in place of the new text and Orca 43
-// fails on it (the window's announcer tells the change in words); a toggle
-// button's state is told once, as it is after the toggle, not while held.
+// fails on it (the window's announcer tells the change in words).
 void InstallBridgeFilter();
 
 // Runs `report` after a change, at most every IntervalMs, and always once

@@ -78,8 +78,10 @@ void TestAccessibility::controlsAsAReaderHearsThem()
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(bool(control->state().focusable), focusable);
     QCOMPARE(bool(control->state().checked), checked);
+    // A toggle button's state is "checked" alone: the bridge tells no
+    // change of "pressed", which a reader would then keep stale.
     if (role == platform::ToggleButtonRole()) {
-        QCOMPARE(bool(control->state().pressed), checked);
+        QVERIFY(!control->state().pressed);
     }
 }
 
