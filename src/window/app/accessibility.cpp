@@ -63,7 +63,8 @@ void LessonWindow::describeForScreenReaders()
     coordinateTable->setAccessibleDescription(table::ForTheEar(
         QStringLiteral("Je Punkt eine Zeile mit Punkt, x und y. Auf dem Bildschirm stehen in jeder Zeile drei Punkte "
                        "nebeneinander: links S, T, A bis C, in der Mitte D bis H, rechts die Bildpunkte A' bis E'. "
-                       "Gelbe Zellen sind eingebbar.")));
+                       "Die Tasten gehen Zeile für Zeile wie vorgelesen: Pfeil runter zum nächsten Punkt, "
+                       "Tabulator durch Punkt, x und y. Gelbe Zellen sind eingebbar.")));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
     drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
     // The white strip along the bottom carries what the window tells.

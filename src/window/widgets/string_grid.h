@@ -68,6 +68,9 @@ public:
     using CellTitle = std::function<QString(int col, int row)>;
     void setTypedCells(CellTest typed) { typed_ = std::move(typed); }
     bool isTypedCell(int col, int row) const { return typed_ && typed_(col, row); }
+    // Whether some cells are marked as typed into, and the others then take
+    // no typing at all.
+    bool marksTypedCells() const { return bool(typed_); }
     void setCellTitle(CellTitle title) { title_ = std::move(title); }
     QString cellTitle(int col, int row) const { return title_ ? title_(col, row) : QString(); }
     // For screen readers too: groups of `width` columns side by side, each
@@ -101,6 +104,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // With column groups, the keys walk the table a reader is told of: Up
+    // and Down from one group's row to the next (S, T, A … C, D … H, then
+    // the images), Tab through a row's cells and on to the next row, Left
+    // and Right within a row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QTableWidgetItem* itemAt(int col, int row) const;

@@ -72,7 +72,11 @@ QString GridCell::text(QAccessible::Text t) const
     }
     if (t == QAccessible::Description && isData()) {
         const QString title = grid()->cellTitle(col_, row_ + 1);
-        return grid()->isTypedCell(col_, row_ + 1) ? title + QStringLiteral(", eingebbar") : title;
+        if (!grid()->marksTypedCells()) {
+            return title;
+        }
+        return title + (grid()->isTypedCell(col_, row_ + 1) ? QStringLiteral(", eingebbar")
+                                                             : QStringLiteral(", nicht eingebbar"));
     }
     return QString();
 }

@@ -22,6 +22,7 @@ private slots:
     void pointsOfThePictureWithTheirCoordinates();
     void aPlaceOnThePictureIsTheMarkDrawnOnTop();
     void tableCellsNamedAndTheTypedOnesEditable();
+    void theKeysWalkTheTableAsItIsTold();
     void cellEditorIsNamedAfterItsCell_data();
     void cellEditorIsNamedAfterItsCell();
     void changesAreToldAFewTimesASecondEndingWithTheLast();
@@ -123,10 +124,10 @@ void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
         QString description;
         bool editable;
     };
-    for (const Cell& cell : {Cell{0, 0, "S", "S", "Punkt S", false}, Cell{0, 1, "S", "0", "x von S, eingebbar", true},
+    for (const Cell& cell : {Cell{0, 0, "S", "S", "Punkt S, nicht eingebbar", false}, Cell{0, 1, "S", "0", "x von S, eingebbar", true},
                              Cell{1, 2, "T", "minus 0,68", "y von T, eingebbar", true},
-                             Cell{5, 0, "D", "D, leer", "Punkt D", false},
-                             Cell{5, 1, "D", "", "x von D, eingebbar", true}, Cell{10, 1, "A Strich", "", "x von A Strich", false}}) {
+                             Cell{5, 0, "D", "D, leer", "Punkt D, nicht eingebbar", false},
+                             Cell{5, 1, "D", "", "x von D, eingebbar", true}, Cell{10, 1, "A Strich", "", "x von A Strich, nicht eingebbar", false}}) {
         QAccessibleInterface* item = table->cellAt(cell.row, cell.col);
         QCOMPARE(item->role(), QAccessible::Cell);
         QCOMPARE(item->text(QAccessible::Name), cell.name);
@@ -151,6 +152,34 @@ void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
     QVERIFY(grid->focusChild()->state().focused);
 }
 
+// The keys walk the table as it is told: Down from S visits the reader's
+// rows one by one, all fifteen, images included, and Tab a row's three
+// cells before the next row.
+void TestAccessibleContent::theKeysWalkTheTableAsItIsTold()
+{
+    LessonWindow window;
+    window.showTableCheck->setChecked(true);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleTableInterface* table = Of(window.coordinateTable)->tableInterface();
+    window.coordinateTable->setFocus();
+    window.coordinateTable->setCurrentCell(0, 0);
+    QStringList walked;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(Of(window.coordinateTable)->focusChild(), table->cellAt(row, 0));
+        walked << table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name);
+        QTest::keyClick(window.coordinateTable, Qt::Key_Down);
+    }
+    QCOMPARE(walked, (QStringList{"S", "T", "A", "B", "C", "D", "E", "F", "G", "H", "A Strich", "B Strich",
+                                  "C Strich", "D Strich", "E Strich"}));
+    window.coordinateTable->setCurrentCell(0, 0);
+    for (int cell = 0; cell < 6; ++cell) {
+        QCOMPARE(Of(window.coordinateTable)->focusChild(), table->cellAt(cell / 3, cell % 3));
+        QTest::keyClick(window.coordinateTable, Qt::Key_Tab);
+    }
+}
+
 void TestAccessibleContent::cellEditorIsNamedAfterItsCell_data()
 {
     QTest::addColumn<int>("row"); // data rows from 0
@@ -159,8 +188,10 @@ void TestAccessibleContent::cellEditorIsNamedAfterItsCell_data()
     QTest::addRow("x of S") << 0 << 1 << "x von S";
     QTest::addRow("y of T") << 1 << 2 << "y von T";
     QTest::addRow("x of D, not yet placed") << 0 << 4 << "x von D";
-    QTest::addRow("label of C") << 4 << 0 << "Punkt C";
-    QTest::addRow("y of the image E'") << 4 << 8 << "y von E Strich";
+    QTest::addRow("y of H") << 4 << 5 << "y von H";
+    // White cells, which the program writes anew, open no editor.
+    QTest::addRow("label of C") << 4 << 0 << "";
+    QTest::addRow("y of the image E'") << 4 << 8 << "";
 }
 
 void TestAccessibleContent::cellEditorIsNamedAfterItsCell()
@@ -175,7 +206,15 @@ void TestAccessibleContent::cellEditorIsNamedAfterItsCell()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.coordinateTable->setFocus();
     window.coordinateTable->setCurrentCell(row, col);
+    const QString before = window.coordinateTable->cell(col, row + 1);
     QTest::keyClick(window.coordinateTable, Qt::Key_F2);
+    if (name.isEmpty()) {
+        QCOMPARE(window.coordinateTable->openEditor(), nullptr);
+        QTest::keyClicks(window.coordinateTable, QStringLiteral("7"));
+        QCOMPARE(window.coordinateTable->openEditor(), nullptr);
+        QCOMPARE(window.coordinateTable->cell(col, row + 1), before);
+        return;
+    }
     QVERIFY(window.coordinateTable->openEditor() != nullptr);
     QCOMPARE(Of(window.coordinateTable->openEditor())->text(QAccessible::Name), name);
 }
