@@ -75,9 +75,35 @@ bool OrcaSession::prepareHome(QString* why)
     environment_.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
     logPath_ = home + QStringLiteral("/orca-debug.log");
+    if (language_ == Language::German && !prepareGerman(why)) {
+        return false;
+    }
     return WriteFile(home + QStringLiteral("/orca/orca-customizations.py"), Customizations)
         && WriteFile(home + QStringLiteral("/config/speech-dispatcher/speechd.conf"), SpeechDispatcher)
         && WriteFile(home + QStringLiteral("/.libao"), "default_driver=null\n");
+}
+
+// The German locale from the sources of Debian's locales package, compiled
+// by glibc's localedef into the session's home; LOCPATH points glibc there.
+bool OrcaSession::prepareGerman(QString* why)
+{
+    const QString locales = home_->path() + QStringLiteral("/locale");
+    const QString name = QStringLiteral("de_DE.UTF-8");
+    QDir().mkpath(locales);
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                     locales + QLatin1Char('/') + name});
+    if (!localedef.waitForFinished(60000) || !QDir(locales + QLatin1Char('/') + name).exists()) {
+        *why = QStringLiteral("localedef could not build de_DE.UTF-8 (./test installs the locales package): ")
+             + QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed().right(200);
+        return false;
+    }
+    environment_.insert(QStringLiteral("LOCPATH"), locales);
+    environment_.insert(QStringLiteral("LANG"), name);
+    environment_.insert(QStringLiteral("LC_ALL"), name);
+    environment_.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de_DE:de"));
+    return true;
 }
 
 // The bus's activated services (the accessibility bus, its registry, dconf)

@@ -182,12 +182,16 @@ void DescribeCarrying(const PictureContents& before, const PictureContents& now,
 }
 // Where a key took the pointer, no longer than the place needs: an arrow
 // moves one coordinate and says that one ("x 0,72"), and the point it lands
-// on; a letter names the point it jumps to, with its image.
+// on; a letter names the point it jumps to, with its image. A letter puts
+// the pointer on the point's very place, which an arrow seldom hits.
 QString PointerStep(const PictureContents& before, const PictureContents& now)
 {
     const PictureItem* on = now.item(now.under);
     const bool xMoved = before.pointerX != now.pointerX;
     const bool yMoved = before.pointerY != now.pointerY;
+    if (on != nullptr && (xMoved || yMoved) && on->place == now.pointerPlace) {
+        return now.withImage(*on);
+    }
     if (xMoved != yMoved) {
         return (xMoved ? now.pointerX : now.pointerY) + (on != nullptr ? QStringLiteral(", auf ") + on->label : QString());
     }

@@ -127,8 +127,11 @@ void TestPictureMessages::whatChangedIsToldInWords_data()
     row("an arrow along x", Picture(a), Picture(a).pointer("0,7", "0").after(1), "x 0,7");
     row("an arrow along y", Picture(a), Picture(a).pointer("0,5", "-2").after(1), "y minus 2");
     row("a key at the edge", Picture(a).pointer("9", "0"), Picture(a).pointer("9", "0").after(1), "Zeiger bei x 9, y 0");
-    row("an arrow onto a point", Picture(a).pointer("1", "3"), Picture(a).pointer("2", "3", 1).after(1), "x 2, auf A");
+    row("an arrow into a point's reach", Picture(a).pointer("1", "3"), Picture(a).pointer("1,9", "3", 1).after(1),
+        "x 1,9, auf A");
     row("a letter onto a point", Picture(a), Picture(a).pointer("2", "3", 1).after(1),
+        "A bei x 2, y 3, Bildpunkt A Strich bei x minus 2, y minus 3");
+    row("a letter along one coordinate onto a point", Picture(a).pointer("2", "1"), Picture(a).pointer("2", "3", 1).after(1),
         "A bei x 2, y 3, Bildpunkt A Strich bei x minus 2, y minus 3");
     row("a letter onto S", Picture(a).pointer("1", "1"), Picture(a).pointer("0", "0", KeyS).after(1), "S bei x 0, y 0");
     row("a point set", Picture(), Picture(a).after(1), "A gesetzt bei x 2, y 3, Bildpunkt A Strich bei x minus 2, y minus 3");

@@ -5,6 +5,7 @@
 #include "app/lesson_window.h"
 
 #include "table/coordinate_table.h"
+#include "table/table_shape.h"
 #include "widgets/panel.h"
 #include "widgets/string_grid.h"
 
@@ -33,9 +34,13 @@ void LessonWindow::readTableBack()
     // at all after the change: the cell now focused comes after it.
     const QModelIndex current = coordinateTable->currentIndex();
     if (figureNow() != before && current.isValid()) {
-        const QString text = coordinateTable->cell(current.column(), current.row() + 1);
-        tellWhereNow(QStringLiteral("weiter: ") + coordinateTable->cellTitle(current.column(), current.row() + 1)
-                     + QLatin1Char(' ') + (text.isEmpty() ? QStringLiteral("leer") : coordinateTable->spokenText(text)));
+        const int col = current.column();
+        const int row = current.row() + 1;
+        const QString text = coordinateTable->cell(col, row);
+        // A label cell's title names its point already.
+        const QString value = col % table::GroupWidth == 0 ? QString()
+                            : QLatin1Char(' ') + (text.isEmpty() ? QStringLiteral("leer") : coordinateTable->spokenText(text));
+        tellWhereNow(QStringLiteral("weiter: ") + coordinateTable->cellTitle(col, row) + value);
     }
     redrawScene();
     noteFigureChange();
