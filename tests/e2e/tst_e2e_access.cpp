@@ -22,8 +22,8 @@ const QList<QPair<QString, QString>> TabStops = {
     {"toggle button", "Feines Gitter"},
     {"toggle button", "Gitter"},
     {"check box", "Tabelle anzeigen"},
-    {"spin button", "Verzögerung"},
-    {"spin button", "Schrittweite"},
+    {"spin button", "Verzögerung in Millisekunden"},
+    {"spin button", "Schrittweite in Pixeln"},
     {"push button", "Simulation"},
     {"radio button", "waagerecht"},
     {"check box", "Spiegellinien"},
@@ -105,7 +105,10 @@ void TestEndToEndAccess::tabWalksTheShownControlsAndReadsThem()
     });
     QCOMPARE(RoleOf(back), QStringLiteral("canvas"));
     QVERIFY(NameOf(back).size() > 0);
-    QVERIFY(back.toObject().value(QStringLiteral("description")).toString().startsWith(QStringLiteral("Zeiger ")));
+    // Described by what it holds and where its pointer is.
+    const QString described = back.toObject().value(QStringLiteral("description")).toString();
+    QVERIFY2(described.startsWith(QStringLiteral("S bei x ")) && described.contains(QStringLiteral(". Zeiger bei x ")),
+             qPrintable(described));
 }
 
 // Every control a reader can reach by Tab has a name; the spin edits tell
@@ -137,7 +140,7 @@ void TestEndToEndAccess::everyShownControlHasANameAndCutOffOnesAreNotThere()
     QVERIFY(!names.contains(QStringLiteral("kepler-galileisch"))); // r7, cut off
     QCOMPARE(names.count(QStringLiteral("Achsen")), 1);             // S14 is beyond the title bar
     for (const QJsonValue& object : tree) {
-        if (NameOf(object) == QStringLiteral("Verzögerung") && RoleOf(object) == QStringLiteral("spin button")) {
+        if (NameOf(object) == QStringLiteral("Verzögerung in Millisekunden") && RoleOf(object) == QStringLiteral("spin button")) {
             QCOMPARE(object.toObject().value(QStringLiteral("value")).toArray(), (QJsonArray{1.0, 1.0, 50.0}));
         }
     }
