@@ -19,6 +19,8 @@
 namespace {
 // How long the keys stay shown, milliseconds: long enough to read them.
 constexpr int ShownMs = 20000;
+// The width of the text shown, pixels.
+constexpr int TipWidth = 420;
 
 bool Within(const QWidget* focus, const QWidget* area)
 {
@@ -49,9 +51,10 @@ void LessonWindow::tellKeysHere()
     }
     const QString keys = interaction::KeyHelp(place);
     const QWidget* anchor = focus != nullptr ? focus : this;
-    // Rich text, so that the tip wraps its lines.
+    // Rich text, so that the tip wraps its lines, at a width that reads well.
     QToolTip::showText(anchor->mapToGlobal(QPoint(0, anchor->height())),
-                       QStringLiteral("<p>") + keys.toHtmlEscaped() + QStringLiteral("</p>"), const_cast<QWidget*>(anchor),
-                       QRect(), ShownMs);
+                       QStringLiteral("<table width=\"%1\"><tr><td>").arg(TipWidth) + keys.toHtmlEscaped()
+                           + QStringLiteral("</td></tr></table>"),
+                       const_cast<QWidget*>(anchor), QRect(), ShownMs);
     say(keys);
 }
