@@ -22,8 +22,9 @@ WAYLAND_SESSION_PACKAGES=(kwin-wayland xwayland qt6-wayland dbus-bin)
 # with the system's /usr/bin/python3), as when a screen reader runs.
 ACCESSIBILITY_PACKAGES=(dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0)
 # The real screen reader, Orca, speaking through speech-dispatcher with
-# espeak-ng (tests/e2e/tst_e2e_orca.cpp).
-SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng)
+# espeak-ng (tests/e2e/tst_e2e_orca.cpp); the locales package's sources, from
+# which the German test builds de_DE.UTF-8 into a folder of its own.
+SCREEN_READER_PACKAGES=(orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales)
 
 missing_packages() {
   local package

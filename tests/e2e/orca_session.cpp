@@ -75,9 +75,35 @@ bool OrcaSession::prepareHome(QString* why)
     environment_.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/cache"));
     environment_.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
     logPath_ = home + QStringLiteral("/orca-debug.log");
+    if (language_ == Language::German && !prepareGerman(why)) {
+        return false;
+    }
     return WriteFile(home + QStringLiteral("/orca/orca-customizations.py"), Customizations)
         && WriteFile(home + QStringLiteral("/config/speech-dispatcher/speechd.conf"), SpeechDispatcher)
         && WriteFile(home + QStringLiteral("/.libao"), "default_driver=null\n");
+}
+
+// The German locale from the sources of Debian's locales package, compiled
+// by glibc's localedef into the session's home; LOCPATH points glibc there.
+bool OrcaSession::prepareGerman(QString* why)
+{
+    const QString locales = home_->path() + QStringLiteral("/locale");
+    const QString name = QStringLiteral("de_DE.UTF-8");
+    QDir().mkpath(locales);
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                     locales + QLatin1Char('/') + name});
+    if (!localedef.waitForFinished(60000) || !QDir(locales + QLatin1Char('/') + name).exists()) {
+        *why = QStringLiteral("localedef could not build de_DE.UTF-8 (./test installs the locales package): ")
+             + QString::fromLocal8Bit(localedef.readAllStandardError()).trimmed().right(200);
+        return false;
+    }
+    environment_.insert(QStringLiteral("LOCPATH"), locales);
+    environment_.insert(QStringLiteral("LANG"), name);
+    environment_.insert(QStringLiteral("LC_ALL"), name);
+    environment_.insert(QStringLiteral("LANGUAGE"), QStringLiteral("de_DE:de"));
+    return true;
 }
 
 // The bus's activated services (the accessibility bus, its registry, dconf)
@@ -124,8 +150,9 @@ bool OrcaSession::start(const XSession& display, QString* why)
     orca_->setStandardErrorFile(home_->path() + QStringLiteral("/orca.err"));
     orca_->start(Orca, {QStringLiteral("--user-prefs"), home_->path() + QStringLiteral("/orca"),
                         QStringLiteral("--debug-file"), logPath_});
-    // It says so once it listens to the accessibility bus and the keyboard.
-    QDeadlineTimer deadline(30000);
+    // It says so once it listens to the accessibility bus and the keyboard;
+    // on a machine busy with builds that takes it well over half a minute.
+    QDeadlineTimer deadline(90000);
     while (!deadline.hasExpired() && orca_->state() != QProcess::NotRunning) {
         readLog();
         if (log_.contains(QStringLiteral("ORCA: Starting ATSPI registry"))) {
@@ -135,15 +162,22 @@ bool OrcaSession::start(const XSession& display, QString* why)
     }
     QFile err(home_->path() + QStringLiteral("/orca.err"));
     const QString said = err.open(QIODevice::ReadOnly) ? QString::fromUtf8(err.readAll()).trimmed().right(300) : QString();
-    *why = QStringLiteral("Orca did not start listening within 30 s%1").arg(said.isEmpty() ? QString() : ": " + said);
+    *why = QStringLiteral("Orca did not start listening within 90 s%1").arg(said.isEmpty() ? QString() : ": " + said);
     stop();
     return false;
 }
 
+// PUNKT_ORCA_LOG names a file to keep Orca's debug file in, for a look at
+// the events it heard when a phrase differs.
 void OrcaSession::stop()
 {
     Stop(orca_);
     Stop(bus_);
+    const QString keep = qEnvironmentVariable("PUNKT_ORCA_LOG");
+    if (!keep.isEmpty() && !logPath_.isEmpty() && QFile::exists(logPath_)) {
+        QFile::remove(keep);
+        QFile::copy(logPath_, keep);
+    }
 }
 
 bool OrcaSession::running() const

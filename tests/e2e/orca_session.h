@@ -20,9 +20,16 @@ namespace e2e {
 // home, configuration and data folders, Orca's settings, speech-dispatcher's
 // configuration. What Orca says is read from its debug file, where it writes
 // every utterance as a line "SPEECH OUTPUT: '...'".
+//
+// In German the session runs as a learner in Germany has it: the locale
+// de_DE.UTF-8, built for the session into its own folder (LOCPATH), so that
+// the machine needs none installed, with Orca's German words and the German
+// voice; Orca's settings stay its defaults either way.
 class OrcaSession {
 public:
-    OrcaSession() = default;
+    enum class Language { English, German };
+
+    explicit OrcaSession(Language language = Language::English) : language_(language) {}
     ~OrcaSession();
     OrcaSession(const OrcaSession&) = delete;
     OrcaSession& operator=(const OrcaSession&) = delete;
@@ -49,9 +56,11 @@ public:
 
 private:
     bool prepareHome(QString* why);
+    bool prepareGerman(QString* why);
     bool startBus(QString* why);
     void readLog();
 
+    Language language_;
     std::unique_ptr<QTemporaryDir> home_;
     QProcessEnvironment environment_;
     std::unique_ptr<QProcess> bus_;

@@ -22,8 +22,8 @@ const QList<QPair<QString, QString>> TabStops = {
     {"toggle button", "Feines Gitter"},
     {"toggle button", "Gitter"},
     {"check box", "Tabelle anzeigen"},
-    {"spin button", "Verzögerung"},
-    {"spin button", "Schrittweite"},
+    {"spin button", "Verzögerung in Millisekunden"},
+    {"spin button", "Schrittweite in Pixeln"},
     {"push button", "Simulation"},
     {"radio button", "waagerecht"},
     {"check box", "Spiegellinien"},
@@ -105,7 +105,10 @@ void TestEndToEndAccess::tabWalksTheShownControlsAndReadsThem()
     });
     QCOMPARE(RoleOf(back), QStringLiteral("canvas"));
     QVERIFY(NameOf(back).size() > 0);
-    QVERIFY(back.toObject().value(QStringLiteral("description")).toString().startsWith(QStringLiteral("Zeiger (")));
+    // Described by what it holds and where its pointer is.
+    const QString described = back.toObject().value(QStringLiteral("description")).toString();
+    QVERIFY2(described.startsWith(QStringLiteral("S bei x ")) && described.contains(QStringLiteral(". Zeiger bei x ")),
+             qPrintable(described));
 }
 
 // Every control a reader can reach by Tab has a name; the spin edits tell
@@ -131,13 +134,13 @@ void TestEndToEndAccess::everyShownControlHasANameAndCutOffOnesAreNotThere()
     QCOMPARE(focusable, expected);
     const QStringList names = Names(tree);
     for (const QString& label : {QStringLiteral("Punktspiegelung"), QStringLiteral("Beschreibung"),
-                                 QStringLiteral("S (0 | 0)"), QStringLiteral("senkrecht")}) {
+                                 QStringLiteral("S bei x 0, y 0"), QStringLiteral("senkrecht")}) {
         QVERIFY2(names.contains(label), qPrintable(label));
     }
     QVERIFY(!names.contains(QStringLiteral("kepler-galileisch"))); // r7, cut off
     QCOMPARE(names.count(QStringLiteral("Achsen")), 1);             // S14 is beyond the title bar
     for (const QJsonValue& object : tree) {
-        if (NameOf(object) == QStringLiteral("Verzögerung") && RoleOf(object) == QStringLiteral("spin button")) {
+        if (NameOf(object) == QStringLiteral("Verzögerung in Millisekunden") && RoleOf(object) == QStringLiteral("spin button")) {
             QCOMPARE(object.toObject().value(QStringLiteral("value")).toArray(), (QJsonArray{1.0, 1.0, 50.0}));
         }
     }
@@ -191,7 +194,7 @@ void TestEndToEndAccess::keyboardPointerAddsAndCarriesAPointThatIsReadBack()
     // The pointer starts in the middle of the area, paint-box (412, 335):
     // world (0,52 | 0,02) with S at (386, 336) and 50 pixels a unit.
     window_->key(QStringLiteral("space"));
-    const QString placed = QStringLiteral("A (0,52 | 0,02)");
+    const QString placed = QStringLiteral("A bei x 0,52, y 0,02");
     const auto hasChild = [](const QString& child) {
         return [child](const QJsonValue& children) { return Names(children.toArray()).contains(child); };
     };
@@ -204,11 +207,11 @@ void TestEndToEndAccess::keyboardPointerAddsAndCarriesAPointThatIsReadBack()
     window_->key(QStringLiteral("Right"));
     window_->key(QStringLiteral("shift+Up"));
     window_->key(QStringLiteral("space"));
-    const QString carried = QStringLiteral("A (0,92 | 1,02)");
+    const QString carried = QStringLiteral("A bei x 0,92, y 1,02");
     children = reader_->waitFor([this] { return reader_->childrenOf(QStringLiteral("Zeichenfläche")); },
                                 hasChild(carried));
     QVERIFY2(Names(children.toArray()).contains(carried), qPrintable(Names(children.toArray()).join(", ")));
-    QVERIFY(Names(children.toArray()).contains(QStringLiteral("A' (-0,92 | -1,02)")));
+    QVERIFY(Names(children.toArray()).contains(QStringLiteral("A Strich bei x minus 0,92, y minus 1,02")));
     // The bus carried the news: A came, and was last heard where it ended.
     QStringList heard;
     bool added = false;
@@ -216,7 +219,7 @@ void TestEndToEndAccess::keyboardPointerAddsAndCarriesAPointThatIsReadBack()
         const QString type = event.value(QStringLiteral("type")).toString();
         added = added || type.startsWith(QStringLiteral("object:children-changed:add"));
         const QString name = NameOf(event.value(QStringLiteral("source")));
-        if (type.startsWith(QStringLiteral("object:property-change:accessible-name")) && name.startsWith("A (")) {
+        if (type.startsWith(QStringLiteral("object:property-change:accessible-name")) && name.startsWith("A bei ")) {
             heard << name;
         }
     }

@@ -61,6 +61,11 @@ QAccessible::Role PanelAccessible::role() const
     if (panel()->findChild<PaintBox*>(QString(), Qt::FindDirectChildrenOnly) != nullptr) {
         return QAccessible::Canvas;
     }
+    // A panel given a name groups what it holds (the radio buttons of one
+    // choice), which Orca names when the focus comes into it.
+    if (!panel()->accessibleName().isEmpty()) {
+        return QAccessible::Grouping;
+    }
     return hasCaption() ? QAccessible::Pane : QAccessible::Client;
 }
 

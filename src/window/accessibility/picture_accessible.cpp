@@ -82,7 +82,7 @@ PictureContents PictureAccessible::contents() const
 QString PictureAccessible::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Description) {
-        return contents().pointer();
+        return contents().overview();
     }
     return QAccessibleWidget::text(t);
 }

@@ -16,8 +16,8 @@ class AccessibleThrottle;
 class PaintBox;
 
 // One thing drawn in the picture, as a screen reader hears it: its name
-// ("A (2 | 3)", its label and its place) and where it is drawn (paint-box
-// pixels). The key stays the same while the thing is drawn, whatever its
+// ("A Strich bei x 2, y minus 3", its label and its place, in words with no
+// marks, table/spoken_text.h) and where it is drawn (paint-box pixels). The key stays the same while the thing is drawn, whatever its
 // name becomes.
 struct PictureItem {
     enum class Kind { Centre, Point, Image, SecondImage };
@@ -26,8 +26,10 @@ struct PictureItem {
     QString name;
     QPoint at;
     int layer = 0; // what lies over what: the higher layer, or the later item in one layer
-    QString label; // "A"
-    QString place; // "(2 | 3)"
+    QString label; // "A Strich"
+    QString place; // "x 2, y minus 3"
+    QString x;     // "x 2": its coordinates one by one, for a step that changes one
+    QString y;     // "y minus 3"
     Kind kind = Kind::Point;
     int imageKey = -1;       // a point's image in S
     int secondImageKey = -1; // and in T
@@ -38,20 +40,35 @@ struct PictureItem {
 // them; enough to tell what changed between two of them.
 struct PictureContents {
     std::vector<PictureItem> items;
-    QString pointerPlace; // "(1,5 | -2)"
+    QString pointerPlace; // "x 1,5, y minus 2"
+    QString pointerX;     // "x 1,5"
+    QString pointerY;     // "y minus 2"
     int under = -1;       // the key of the point, S or T under the pointer
     int held = -1;        // the key of the one being carried
     int keyPresses = 0;   // keys the drawing area has taken so far
     QString notice;       // what the last refused key was refused for
     int notices = 0;      // how many were refused so far
     int edits = 0;        // places typed anew outside the picture (the table) so far
+    QString cause;        // why the last change came ("rückgängig"), told before it
+    bool causeAlone = false; // the cause says it all, the changes behind it are not listed
+    int causes = 0;       // how many causes were given so far
+    QString then;         // where the learner is after the last change ("weiter: y von S")
+    int thens = 0;        // how many were given so far
 
     const PictureItem* item(int key) const;
-    // "A (2 | 3), Bildpunkt A' (-2 | -3)", or the name of an item without
-    // an image.
+    // "A bei x 2, y 3, Bildpunkt A Strich bei x minus 2, y minus 3", or the
+    // name of an item without an image.
     QString withImage(const PictureItem& item) const;
-    // "Zeiger (1,5 | -2)", and " auf " the point there with its image.
+    // The images that a centre makes, S the first, T the second: "Bildpunkte
+    // A Strich bei …, B Strich bei …"; empty where there are none.
+    QString imagesOf(const PictureItem& centre) const;
+    // "Zeiger bei x 1,5, y minus 2", or "Zeiger auf " the point there with
+    // its image.
     QString pointer() const;
+    // What the area holds, in one sentence for a learner coming to it: S,
+    // T where shown, how many points, where the pointer is, and that F1
+    // tells the keys.
+    QString overview() const;
 };
 
 using PictureSource = std::function<PictureContents()>;

@@ -57,8 +57,38 @@ bool Dropped(const PictureContents& before, const PictureContents& now, int key)
     return before.held == key && now.held != key;
 }
 
+// What a step changed of an item's place: the one coordinate that moved,
+// or both.
+QString Step(const PictureItem& was, const PictureItem& is)
+{
+    if (was.x == is.x && was.y != is.y) {
+        return is.y;
+    }
+    if (was.y == is.y && was.x != is.x) {
+        return is.x;
+    }
+    return is.place;
+}
+
+// A carried point's step, and its images' steps after it, short enough to
+// be heard on every arrow: "x 3, A Strich x minus 3".
+QString StepWithImages(const PictureContents& before, const PictureContents& now, const PictureItem& point)
+{
+    const PictureItem* was = before.item(point.key);
+    QString step = Step(*was, point);
+    for (int key : {point.imageKey, point.secondImageKey}) {
+        const PictureItem* image = now.item(key);
+        const PictureItem* earlier = before.item(key);
+        if (image != nullptr && earlier != nullptr) {
+            step += QStringLiteral(", ") + image->label + QLatin1Char(' ') + Step(*earlier, *image);
+        }
+    }
+    return step;
+}
+
 // The points: deleted, set, and moved without being carried by the mouse.
-void DescribePoints(const PictureContents& before, const PictureContents& now, bool byKey, QStringList& parts)
+void DescribePoints(const PictureContents& before, const PictureContents& now, bool byKey, bool fromHistory,
+                    QStringList& parts)
 {
     const std::vector<const PictureItem*> was = OfKind(before, Kind::Point);
     const std::vector<const PictureItem*> is = OfKind(now, Kind::Point);
@@ -78,10 +108,16 @@ void DescribePoints(const PictureContents& before, const PictureContents& now, b
     for (const PictureItem* point : is) {
         const PictureItem* earlier = Labelled(was, point->label);
         if (earlier == nullptr) {
-            parts << point->label + QStringLiteral(" gesetzt ") + point->place + now.withImage(*point).mid(point->name.size());
-        } else if (earlier->place != point->place && !Dropped(before, now, point->key)
-                   && (point->key != now.held || byKey)) {
-            parts << now.withImage(*point);
+            // An undone delete brings a point back; it is not set anew.
+            parts << point->label + (fromHistory ? QStringLiteral(" wieder da bei ") : QStringLiteral(" gesetzt bei "))
+                         + point->place
+                         + now.withImage(*point).mid(point->name.size());
+        } else if (earlier->place != point->place && !Dropped(before, now, point->key)) {
+            if (point->key != now.held) {
+                parts << now.withImage(*point);
+            } else if (byKey) {
+                parts << StepWithImages(before, now, *point);
+            }
         }
     }
 }
@@ -96,7 +132,7 @@ void DescribeSecondCentre(const PictureContents& before, const PictureContents& 
         for (const PictureItem* image : OfKind(now, Kind::SecondImage)) {
             images << image->name;
         }
-        parts << QStringLiteral("T gezeigt ") + is->place
+        parts << QStringLiteral("T gezeigt bei ") + is->place
                      + (images.isEmpty() ? QString() : QStringLiteral(", Bildpunkte ") + images.join(QStringLiteral(", ")));
     } else if (is == nullptr && was != nullptr) {
         parts << QStringLiteral("T ausgeblendet");
@@ -112,7 +148,7 @@ void DescribeTypedCentres(const PictureContents& before, const PictureContents& 
     for (const PictureItem* centre : OfKind(now, Kind::Centre)) {
         const PictureItem* earlier = before.item(centre->key);
         if (earlier != nullptr && earlier->place != centre->place && centre->key != now.held) {
-            parts << centre->name;
+            parts << centre->name + now.imagesOf(*centre);
         }
     }
 }
@@ -130,8 +166,9 @@ void DescribeCarrying(const PictureContents& before, const PictureContents& now,
 {
     if (before.held >= 0 && before.held != now.held) {
         if (const PictureItem* dropped = now.item(before.held)) {
-            parts << dropped->label + QStringLiteral(" abgelegt ") + dropped->place
-                         + now.withImage(*dropped).mid(dropped->name.size());
+            parts << dropped->label + QStringLiteral(" abgelegt bei ") + dropped->place
+                         + (dropped->kind == Kind::Centre ? now.imagesOf(*dropped)
+                                                          : now.withImage(*dropped).mid(dropped->name.size()));
         }
     }
     if (now.held >= 0 && now.held != before.held && byKey) {
@@ -140,8 +177,28 @@ void DescribeCarrying(const PictureContents& before, const PictureContents& now,
         }
     }
     if (byKey && CarriedMoved(before, now) && now.item(now.held)->kind == Kind::Centre) {
-        parts << now.item(now.held)->name;
+        parts << Step(*before.item(now.held), *now.item(now.held));
     }
+}
+// Where a key took the pointer, no longer than the place needs: an arrow
+// moves one coordinate and says that one ("x 0,72"), and the point it lands
+// on; a letter names the point it jumps to, with its image. A letter puts
+// the pointer on the point's very place, which an arrow seldom hits.
+QString PointerStep(const PictureContents& before, const PictureContents& now)
+{
+    const PictureItem* on = now.item(now.under);
+    const bool xMoved = before.pointerX != now.pointerX;
+    const bool yMoved = before.pointerY != now.pointerY;
+    if (on != nullptr && (xMoved || yMoved) && on->place == now.pointerPlace) {
+        return now.withImage(*on);
+    }
+    if (xMoved != yMoved) {
+        return (xMoved ? now.pointerX : now.pointerY) + (on != nullptr ? QStringLiteral(", auf ") + on->label : QString());
+    }
+    if (on != nullptr && xMoved) {
+        return now.withImage(*on);
+    }
+    return xMoved ? now.pointerPlace : now.pointer();
 }
 } // namespace
 
@@ -166,17 +223,58 @@ QString PictureContents::withImage(const PictureItem& point) const
          + images.join(QStringLiteral(", "));
 }
 
+QString PictureContents::imagesOf(const PictureItem& centre) const
+{
+    const Kind kind = centre.label == QLatin1String("S") ? Kind::Image : Kind::SecondImage;
+    QStringList images;
+    for (const PictureItem& image : items) {
+        if (image.kind == kind) {
+            images << image.name;
+        }
+    }
+    if (images.isEmpty()) {
+        return QString();
+    }
+    return (images.size() == 1 ? QStringLiteral(", Bildpunkt ") : QStringLiteral(", Bildpunkte "))
+         + images.join(QStringLiteral(", "));
+}
+
 QString PictureContents::pointer() const
 {
     const PictureItem* on = item(under);
-    return QStringLiteral("Zeiger ") + pointerPlace + (on != nullptr ? QStringLiteral(" auf ") + withImage(*on) : QString());
+    return on != nullptr ? QStringLiteral("Zeiger auf ") + withImage(*on) : QStringLiteral("Zeiger bei ") + pointerPlace;
+}
+
+QString PictureContents::overview() const
+{
+    QStringList centres;
+    QStringList points;
+    for (const PictureItem& item : items) {
+        if (item.kind == Kind::Centre) {
+            centres << item.name;
+        } else if (item.kind == Kind::Point) {
+            points << item.label;
+        }
+    }
+    QString count = QStringLiteral("noch kein Punkt");
+    if (points.size() == 1) {
+        count = QStringLiteral("ein Punkt, ") + points.first();
+    } else if (points.size() > 1) {
+        count = QStringLiteral("%1 Punkte, %2 bis %3").arg(points.size()).arg(points.first(), points.last());
+    }
+    return centres.join(QStringLiteral(", ")) + QStringLiteral(", ") + count + QStringLiteral(". ") + pointer()
+         + QStringLiteral(". F1 nennt die Tasten");
 }
 
 QString DescribeChange(const PictureContents& before, const PictureContents& now)
 {
+    const bool caused = now.causes != before.causes && !now.cause.isEmpty();
+    if (caused && now.causeAlone) {
+        return now.cause;
+    }
     const bool byKey = now.keyPresses != before.keyPresses;
     QStringList parts;
-    DescribePoints(before, now, byKey, parts);
+    DescribePoints(before, now, byKey, caused, parts);
     DescribeSecondCentre(before, now, parts);
     DescribeTypedCentres(before, now, parts);
     DescribeCarrying(before, now, byKey, parts);
@@ -187,9 +285,16 @@ QString DescribeChange(const PictureContents& before, const PictureContents& now
     // a key that changed nothing tells where the pointer still stands.
     const bool pointerMoved = now.pointerPlace != before.pointerPlace;
     if (byKey && !CarriedMoved(before, now) && (pointerMoved || parts.isEmpty())) {
-        parts << now.pointer();
+        parts << PointerStep(before, now);
     }
-    return parts.join(QStringLiteral(". "));
+    if (now.thens != before.thens && !now.then.isEmpty()) {
+        parts << now.then;
+    }
+    QString told = parts.join(QStringLiteral(". "));
+    if (caused) {
+        told = now.cause + QStringLiteral(": ") + (told.isEmpty() ? QStringLiteral("nichts geändert") : told);
+    }
+    return told;
 }
 
 } // namespace widgets

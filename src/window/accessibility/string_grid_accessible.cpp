@@ -67,11 +67,16 @@ QString GridCell::text(QAccessible::Text t) const
     }
     const QString shown = grid()->cell(col_, row_ + 1);
     if (t == QAccessible::Name) {
-        return shown.isEmpty() && isLabel() ? grid()->rowName(col_, row_ + 1) + QStringLiteral(", leer") : shown;
+        return shown.isEmpty() && isLabel() ? grid()->rowName(col_, row_ + 1) + QStringLiteral(", leer")
+                                            : grid()->spokenText(shown);
     }
     if (t == QAccessible::Description && isData()) {
         const QString title = grid()->cellTitle(col_, row_ + 1);
-        return grid()->isTypedCell(col_, row_ + 1) ? title + QStringLiteral(", eingebbar") : title;
+        if (!grid()->marksTypedCells()) {
+            return title;
+        }
+        return title + (grid()->isTypedCell(col_, row_ + 1) ? QStringLiteral(", eingebbar")
+                                                             : QStringLiteral(", nicht eingebbar"));
     }
     return QString();
 }

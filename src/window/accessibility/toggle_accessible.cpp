@@ -20,8 +20,10 @@ QAccessible::State ToggleButtonAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.checkable = true;
+    // Only "checked": Qt's bridge tells a change of it but never one of
+    // "pressed", and Orca 43, which speaks a toggle button pressed where
+    // either is set, would keep the pressed of the moment it first asked.
     state.checked = button()->isChecked();
-    state.pressed = button()->isChecked();
     return state;
 }
 

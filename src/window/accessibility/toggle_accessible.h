@@ -8,7 +8,8 @@ namespace widgets {
 
 // A button that stays pressed while what it switches is on, as the tool
 // buttons do: a button with the checkable state, which Qt's bridge gives
-// screen readers as a toggle button, pressed or not. Qt's own interface calls
+// screen readers as a toggle button, checked or not, which Orca says
+// "pressed" or "not pressed". Qt's own interface calls
 // every checkable button a check box.
 class ToggleButtonAccessible : public QAccessibleWidget {
 public:

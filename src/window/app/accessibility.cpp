@@ -9,6 +9,7 @@
 #include "accessibility/picture_accessible.h"
 #include "accessibility/string_grid_accessible.h"
 #include "controls/paint_box.h"
+#include "controls/panel.h"
 #include "controls/spin_edit.h"
 #include "controls/string_grid.h"
 #include "geometry/drawn_points.h"
@@ -16,6 +17,8 @@
 #include "geometry/labels.h"
 #include "interaction/hit_test.h"
 #include "table/coordinate_table.h"
+#include "table/number_text.h"
+#include "table/spoken_text.h"
 #include "table/table_shape.h"
 
 #include <QAccessibleWidget>
@@ -44,20 +47,26 @@ void LessonWindow::describeForScreenReaders()
     fineGridButton->setAccessibleName(QStringLiteral("Feines Gitter"));
     coarseGridButton->setAccessibleName(QStringLiteral("Gitter"));
     // One label, L6, stands under both spin edits.
-    delayEdit->setAccessibleName(QStringLiteral("Verzögerung"));
-    stepWidthEdit->setAccessibleName(QStringLiteral("Schrittweite"));
+    // With their units, which the panel shows nowhere.
+    delayEdit->setAccessibleName(QStringLiteral("Verzögerung in Millisekunden"));
+    stepWidthEdit->setAccessibleName(QStringLiteral("Schrittweite in Pixeln"));
+    // Orca names a radio button's group after the panel it lies in.
+    radioPanel->setAccessibleName(QStringLiteral("Richtung der Simulation"));
     descriptionText->setAccessibleName(QStringLiteral("Beschreibung"));
     coordinateTable->setAccessibleName(QStringLiteral("Koordinatentabelle"));
     coordinateTable->setTypedCells([](int col, int row) { return row > 0 && table::IsTypedColumn(col); });
     coordinateTable->setCellTitle([grid = coordinateTable](int col, int row) {
-        return table::CellTitle(grid->cell(col, 0), col, row);
+        return table::ForTheEar(table::CellTitle(grid->cell(col, 0), col, row));
     });
     // One point a row for a reader, told how the screen shows them.
-    coordinateTable->setColumnGroups(table::GroupWidth, [](int col, int row) { return table::PointOfCell(col, row); });
-    coordinateTable->setAccessibleDescription(
+    coordinateTable->setColumnGroups(table::GroupWidth,
+                                     [](int col, int row) { return table::SpokenLabel(table::PointOfCell(col, row)); });
+    coordinateTable->setSpokenText(table::ForTheEar);
+    coordinateTable->setAccessibleDescription(table::ForTheEar(
         QStringLiteral("Je Punkt eine Zeile mit Punkt, x und y. Auf dem Bildschirm stehen in jeder Zeile drei Punkte "
                        "nebeneinander: links S, T, A bis C, in der Mitte D bis H, rechts die Bildpunkte A' bis E'. "
-                       "Gelbe Zellen sind eingebbar."));
+                       "Die Tasten gehen Zeile für Zeile wie vorgelesen: Pfeil runter zum nächsten Punkt, "
+                       "Tabulator durch Punkt, x und y. Gelbe Zellen sind eingebbar.")));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
     new widgets::PictureAnnouncer(drawingArea, [this] { return pictureForScreenReaders(); });
     new widgets::StringGridAnnouncer(coordinateTable);
@@ -68,6 +77,41 @@ void LessonWindow::describeForScreenReaders()
 void LessonWindow::notePlacesSetAnew()
 {
     ++placesSetAnew_;
+}
+
+void LessonWindow::say(const QString& message)
+{
+    if (widgets::Announcer* announcer = widgets::Announcer::Of(this)) {
+        announcer->say(message);
+    }
+}
+
+// The translation of the two reflections: twice the way from S to T.
+void LessonWindow::tellTranslation()
+{
+    const int32_t origin = State.Origin();
+    const geometry::StoredPoint s = State.PointTable[geometry::IndexS];
+    const geometry::StoredPoint t = State.PointTable[geometry::IndexT];
+    const auto twice = [](const QString& to, const QString& from) {
+        return table::NumberToText(2 * (table::TextToNumber(to) - table::TextToNumber(from)));
+    };
+    const QString vector = table::SpokenCoordinates(twice(table::StoredXText(t.x, origin), table::StoredXText(s.x, origin)),
+                                                    twice(table::StoredYText(t.y, origin), table::StoredYText(s.y, origin)));
+    say(table::TranslationWords(translationCheck->isChecked(), secondReflectionCheck->isChecked(), State.PointCount,
+                                vector));
+}
+
+void LessonWindow::tellCause(const QString& why, bool alone)
+{
+    cause_ = why;
+    causeAlone_ = alone;
+    ++causes_;
+}
+
+void LessonWindow::tellWhereNow(const QString& where)
+{
+    then_ = where;
+    ++thens_;
 }
 
 void LessonWindow::tellRefusal(const QString& why)
@@ -106,11 +150,13 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
         const geometry::PaintPoint at = geometry::ToPaint(point.at, State.ShiftX);
         widgets::PictureItem item;
         item.key = point.key;
-        item.name = table::PointWithCoordinates(point.label, point.at, origin);
+        item.place = table::SpokenCoordinates(point.at, origin);
+        item.name = table::SpokenPoint(point.label, item.place);
+        item.x = table::SpokenX(table::StoredXText(point.at.x, origin));
+        item.y = table::SpokenY(table::StoredYText(point.at.y, origin));
         item.at = QPoint(at.x, at.y);
         item.layer = point.layer;
-        item.label = point.label;
-        item.place = table::Coordinates(point.at, origin);
+        item.label = table::SpokenLabel(point.label);
         item.kind = KindOf(point.key);
         if (item.kind == Kind::Point) {
             item.imageKey = geometry::ImageKey(point.key);
@@ -119,12 +165,20 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
         contents.items.push_back(item);
     }
     const QPoint pointer = drawingArea->keyboardPointer();
-    contents.pointerPlace = table::Coordinates(geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX), origin);
+    const geometry::StoredPoint pointerAt = geometry::ToStored({pointer.x(), pointer.y()}, State.ShiftX);
+    contents.pointerPlace = table::SpokenCoordinates(pointerAt, origin);
+    contents.pointerX = table::SpokenX(table::StoredXText(pointerAt.x, origin));
+    contents.pointerY = table::SpokenY(table::StoredYText(pointerAt.y, origin));
     contents.under = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, pointer.x(), pointer.y())
                          .value_or(-1);
     contents.held = State.Dragging ? State.HitIndex() : -1;
     contents.notice = refusal_;
     contents.notices = refusals_;
     contents.edits = placesSetAnew_;
+    contents.cause = cause_;
+    contents.causeAlone = causeAlone_;
+    contents.causes = causes_;
+    contents.then = then_;
+    contents.thens = thens_;
     return contents;
 }

@@ -42,10 +42,12 @@ void LessonWindow::bindEvents()
     connect(drawingArea, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseUp, this, &LessonWindow::releaseOnDrawingArea);
-    // Its keyboard pointer: the arrows and Delete come as the mouse's moves and right clicks above;
-    // Space is the left button, a letter puts the pointer on that point, leaving drops a carried point.
+    // Its keyboard pointer: the arrows come as the mouse's moves above; Space is the left button,
+    // Delete the right one, a letter puts the pointer on that point, leaving drops a carried point.
     connect(drawingArea, &widgets::PaintBox::spacePressed, this, &LessonWindow::clickWithKeyboard);
     connect(drawingArea, &widgets::PaintBox::letterTyped, this, &LessonWindow::pointerToPoint);
+    connect(drawingArea, &widgets::PaintBox::deletePressed, this, &LessonWindow::deleteWithKeyboard);
+    connect(drawingArea, &widgets::PaintBox::escapePressed, this, &LessonWindow::answerEscape);
     connect(drawingArea, &widgets::PaintBox::keyboardLeft, this, &LessonWindow::dropKeyboardDrag);
     // A finger: a tap adds, a touch within reach carries, a hold deletes; a pen is the mouse.
     touchInput_ = new touch::TouchInput(drawingArea, [this](geometry::PaintPoint at) { return touchTargetAt(at); });
@@ -84,12 +86,14 @@ void LessonWindow::bindEvents()
     // "Tabelle kopieren" puts the table on the clipboard.
     connect(copyTableButton, &QPushButton::clicked, this, &LessonWindow::copyTable);
     // Wherever the focus is, but in a text field being typed into: Ctrl+Z and Ctrl+Y or
-    // Ctrl+Shift+Z go back and forth through the figure's history, Ctrl+C copies the picture.
+    // Ctrl+Shift+Z go back and forth through the figure's history, Ctrl+C copies the picture,
+    // F1 tells the keys of the place where the focus is.
     windowKeys_ = new widgets::WindowKeys(this, [this](widgets::WindowKeys::Action action) {
         switch (action) {
         case widgets::WindowKeys::Action::Undo: undoFigureChange(); break;
         case widgets::WindowKeys::Action::Redo: redoFigureChange(); break;
         case widgets::WindowKeys::Action::Copy: copyPicture(); break;
+        case widgets::WindowKeys::Action::Help: tellKeysHere(); break;
         }
     });
 
@@ -104,6 +108,8 @@ void LessonWindow::bindOptionEvents()
          {mirrorLinesCheck, secondReflectionCheck, translationCheck, optionCheck4, optionCheck5, optionCheck6}) {
         BindCheck(box, this, &LessonWindow::redrawScene);
     }
+    // What the learner's tick shows is told; the script's ticks are not.
+    connect(translationCheck, &QCheckBox::clicked, this, &LessonWindow::tellTranslation);
     // A radio button's click event comes when it becomes the selected one;
     // the first two choose the axis of the animation.
     for (QRadioButton* radio : {horizontalSweepRadio, verticalSweepRadio, radio3, radio4, radio5, radio6, radio7}) {

@@ -216,6 +216,8 @@ public:
     // The keys that stand for the mouse on the drawing area, at its keyboard pointer.
     void clickWithKeyboard(int x, int y); // Space: the left button, held while a point is carried
     void pointerToPoint(QChar letter);    // S, T, A to H: the pointer onto that point
+    void deleteWithKeyboard(int x, int y); // Delete: the point under the pointer, or a word why not
+    void answerEscape();                  // Esc: drops a carry, or a word why nothing happened
     void dropKeyboardDrag();              // the drawing area lost the focus
 
     // --- Fingers on the drawing area (app/handlers/touch.cpp), paint-box pixels;
@@ -283,6 +285,19 @@ private:
     void tellRefusal(const QString& why);
     // Deletes point `index` (1 to PointCount) as one step of the history.
     void removePointAndRedraw(int index);
+    // Why the next change of the picture comes ("rückgängig"): readers hear
+    // it before the change, or alone where it says all.
+    void tellCause(const QString& why, bool alone = false);
+    // Where the learner stands after the next change ("weiter: y von S"),
+    // told after it.
+    void tellWhereNow(const QString& where);
+    // Tells readers `message` at once, in words (widgets::Announcer).
+    void say(const QString& message);
+    // What "Verschiebung zeigen" now shows, in words.
+    void tellTranslation();
+    // F1: the keys of the place where the focus is, told and shown beside it
+    // (app/key_help.cpp).
+    void tellKeysHere();
     // Places were set anew outside the picture (typed into the table): the
     // next rendering tells readers where S and T went too, which the
     // animation moves untold. Any change of the figure is told from the
@@ -320,6 +335,11 @@ private:
     QString refusal_; // the last refused key's reason, and how many were refused
     int refusals_ = 0;
     int placesSetAnew_ = 0; // see notePlacesSetAnew
+    QString cause_; // see tellCause
+    bool causeAlone_ = false;
+    int causes_ = 0;
+    QString then_; // see tellWhereNow
+    int thens_ = 0;
     bool shownOnce_ = false;
     // The border is fixed: only maximising, or a size the window manager
     // keeps, lays the window out anew.

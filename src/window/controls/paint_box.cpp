@@ -207,9 +207,11 @@ void PaintBox::keyPressEvent(QKeyEvent* event)
         }
     } else if (plain && event->key() == Qt::Key_Delete) {
         if (!event->isAutoRepeat()) {
-            emit mouseDown(Qt::RightButton, pointer_.x(), pointer_.y());
-            emit mouseUp(Qt::RightButton, pointer_.x(), pointer_.y());
+            emit deletePressed(pointer_.x(), pointer_.y());
         }
+    } else if (plain && event->key() == Qt::Key_Escape) {
+        // Answered, so that a learner who hoped to drop or cancel hears how.
+        emit escapePressed();
     } else if (plain && NamesPoint(event->key())) {
         emit letterTyped(QChar(event->key()));
     } else {

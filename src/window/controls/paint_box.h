@@ -68,6 +68,10 @@ signals:
     void mouseUp(Qt::MouseButton button, int x, int y);
     // Space at the keyboard pointer: the left button for the keyboard.
     void spacePressed(int x, int y);
+    // Delete at the keyboard pointer: the right button for the keyboard.
+    void deletePressed(int x, int y);
+    // Esc, which the drawing area gives no task.
+    void escapePressed();
     // S, T or A to H typed: put the pointer on that point.
     void letterTyped(QChar letter);
     // The box lost the keyboard focus.

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace widgets {
 
 namespace {
@@ -296,6 +298,10 @@ void StringGrid::keyPressEvent(QKeyEvent* event)
 // searches the cells with it instead, so our own wait replaces its one.
 bool StringGrid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event)
 {
+    // A cell the program writes anew takes no typing that it would drop.
+    if (marksTypedCells() && index.isValid() && !isTypedCell(index.column(), index.row() + 1)) {
+        return false;
+    }
     if (trigger == SelectedClicked && openEditor() == nullptr) {
         clickEditIndex_ = index;
         clickEdit_.start(QApplication::doubleClickInterval());
@@ -309,6 +315,40 @@ void StringGrid::openClickedEditor()
     if (clickEditIndex_.isValid() && clickEditIndex_ == currentIndex() && hasFocus()) {
         edit(clickEditIndex_);
     }
+}
+
+QModelIndex StringGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers)
+{
+    const int width = columnGroupWidth();
+    const QModelIndex current = currentIndex();
+    const int rows = rowCount();
+    if (width >= colCount() || !current.isValid() || rows == 0) {
+        return QTableWidget::moveCursor(action, modifiers);
+    }
+    // The reader's row of the current cell, and its place in that row.
+    const int lines = (colCount() / width) * rows;
+    int line = (current.column() / width) * rows + current.row();
+    int field = current.column() % width;
+    switch (action) {
+    case MoveDown: line = std::min(line + 1, lines - 1); break;
+    case MoveUp: line = std::max(line - 1, 0); break;
+    case MoveRight: field = std::min(field + 1, width - 1); break;
+    case MoveLeft: field = std::max(field - 1, 0); break;
+    case MoveNext:
+        if (++field == width) {
+            field = 0;
+            line = (line + 1) % lines;
+        }
+        break;
+    case MovePrevious:
+        if (--field < 0) {
+            field = width - 1;
+            line = (line + lines - 1) % lines;
+        }
+        break;
+    default: return QTableWidget::moveCursor(action, modifiers);
+    }
+    return model()->index(line % rows, (line / rows) * width + field);
 }
 
 void StringGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)

@@ -65,6 +65,9 @@ public:
     using CellTitle = std::function<QString(int col, int row)>;
     void setTypedCells(CellTest typed) { typed_ = std::move(typed); }
     bool isTypedCell(int col, int row) const { return typed_ && typed_(col, row); }
+    // Whether some cells are marked as typed into, and the others then take
+    // no typing at all.
+    bool marksTypedCells() const { return bool(typed_); }
     void setCellTitle(CellTitle title) { title_ = std::move(title); }
     QString cellTitle(int col, int row) const { return title_ ? title_(col, row) : QString(); }
     // For screen readers too: groups of `width` columns side by side, each
@@ -77,6 +80,11 @@ public:
     }
     int columnGroupWidth() const { return groupWidth_ > 0 ? groupWidth_ : colCount(); }
     QString rowName(int col, int row) const { return rowName_ ? rowName_(col, row) : QString(); }
+    // For screen readers too: a cell's text as it is to be heard, where the
+    // screen's marks would be read out ("A'", "-2"); the text itself by default.
+    using Spoken = std::function<QString(const QString& shown)>;
+    void setSpokenText(Spoken spoken) { spoken_ = std::move(spoken); }
+    QString spokenText(const QString& shown) const { return spoken_ ? spoken_(shown) : shown; }
 
     // The old grid had no search by typing: a key belongs to the current cell.
     void keyboardSearch(const QString&) override {}
@@ -96,6 +104,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
+    // With column groups, the keys walk the table a reader is told of: Up
+    // and Down from one group's row to the next (S, T, A … C, D … H, then
+    // the images), Tab through a row's cells and on to the next row, Left
+    // and Right within a row.
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
 private:
     QTableWidgetItem* itemAt(int col, int row) const;
@@ -109,6 +122,7 @@ private:
     CellTitle title_;
     int groupWidth_ = 0;
     CellTitle rowName_;
+    Spoken spoken_;
     int programmaticChange_ = 0;
     bool mouseHeld_ = false;
     bool pressedOnCell_ = false;

@@ -24,6 +24,7 @@ std::optional<WindowKeys::Action> WindowKeys::ActionOf(const QKeyEvent& event)
         return control ? std::optional(Action::Undo) : controlShift ? std::optional(Action::Redo) : std::nullopt;
     case Qt::Key_Y: return control ? std::optional(Action::Redo) : std::nullopt;
     case Qt::Key_C: return control ? std::optional(Action::Copy) : std::nullopt;
+    case Qt::Key_F1: return modifiers == Qt::NoModifier ? std::optional(Action::Help) : std::nullopt;
     default: return std::nullopt;
     }
 }
@@ -75,6 +76,7 @@ bool WindowKeys::LeftToTextField(const QWidget* focus, Action action)
     case Action::Undo: return field->editable && field->canUndo;
     case Action::Redo: return field->editable && (field->canUndo || field->canRedo);
     case Action::Copy: return field->editable || field->selected;
+    case Action::Help: return false;
     }
     return false;
 }

@@ -11,7 +11,7 @@ class QWidget;
 namespace widgets {
 
 // The keys that act on a whole window wherever its focus is: Ctrl+Z,
-// Ctrl+Y and Ctrl+Shift+Z, Ctrl+C. Widgets would take some of them for
+// Ctrl+Y and Ctrl+Shift+Z, Ctrl+C, and F1 for the keys of the place. Widgets would take some of them for
 // themselves (a table copies its current cell, and a key typed into it
 // opens its cell editor), so the keys are caught for the application
 // before any widget of the window sees them. A text field that the user
@@ -20,7 +20,7 @@ namespace widgets {
 // Ctrl+C.
 class WindowKeys : public QObject {
 public:
-    enum class Action { Undo, Redo, Copy };
+    enum class Action { Undo, Redo, Copy, Help };
     using Handler = std::function<void(Action)>;
 
     // Acts on the key presses meant for `window` and its children from now

@@ -78,8 +78,10 @@ void TestAccessibility::controlsAsAReaderHearsThem()
     QCOMPARE(control->text(QAccessible::Name), name);
     QCOMPARE(bool(control->state().focusable), focusable);
     QCOMPARE(bool(control->state().checked), checked);
+    // A toggle button's state is "checked" alone: the bridge tells no
+    // change of "pressed", which a reader would then keep stale.
     if (role == platform::ToggleButtonRole()) {
-        QCOMPARE(bool(control->state().pressed), checked);
+        QVERIFY(!control->state().pressed);
     }
 }
 
@@ -90,8 +92,8 @@ void TestAccessibility::spinEditsTellTheirValues_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("minimum");
     QTest::addColumn<int>("maximum");
-    QTest::addRow("delay") << "Rx1" << "Verzögerung" << 1 << 1 << 50;
-    QTest::addRow("step width") << "rx2" << "Schrittweite" << 1 << 0 << 20;
+    QTest::addRow("delay") << "Rx1" << "Verzögerung in Millisekunden" << 1 << 1 << 50;
+    QTest::addRow("step width") << "rx2" << "Schrittweite in Pixeln" << 1 << 0 << 20;
 }
 
 void TestAccessibility::spinEditsTellTheirValues()

@@ -22,6 +22,7 @@ private slots:
     void pointsOfThePictureWithTheirCoordinates();
     void aPlaceOnThePictureIsTheMarkDrawnOnTop();
     void tableCellsNamedAndTheTypedOnesEditable();
+    void theKeysWalkTheTableAsItIsTold();
     void cellEditorIsNamedAfterItsCell_data();
     void cellEditorIsNamedAfterItsCell();
     void changesAreToldAFewTimesASecondEndingWithTheLast();
@@ -51,7 +52,7 @@ void TestAccessibleContent::pointsOfThePictureWithTheirCoordinates()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QAccessibleInterface* picture = Of(window.drawingArea);
-    QCOMPARE(ChildNames(picture), QStringList{"S (0 | 0)"});
+    QCOMPARE(ChildNames(picture), QStringList{"S bei x 0, y 0"});
     const int32_t shift = window.State.ShiftX;
     const int32_t origin = window.State.Origin();
     Click(window, {shift + origin + 100, origin - 50});  // A at (2 | 1)
@@ -59,13 +60,13 @@ void TestAccessibleContent::pointsOfThePictureWithTheirCoordinates()
     Click(window, {shift + origin + 50, origin + 50});   // C, deleted again
     Click(window, {shift + origin + 50, origin + 50}, Qt::RightButton);
     QCOMPARE(ChildNames(picture),
-             (QStringList{"S (0 | 0)", "A (2 | 1)", "B (-0,5 | -3)", "A' (-2 | -1)", "B' (0,5 | 3)"}));
+             (QStringList{"S bei x 0, y 0", "A bei x 2, y 1", "B bei x minus 0,5, y minus 3", "A Strich bei x minus 2, y minus 1", "B Strich bei x 0,5, y 3"}));
     window.secondReflectionCheck->setChecked(true);
     const QStringList withT = ChildNames(picture);
     QCOMPARE(withT.size(), 8);
-    QVERIFY(withT[1].startsWith(QStringLiteral("T (")));
-    QVERIFY(withT[6].startsWith(QStringLiteral("A\" (")));
-    QVERIFY(withT[7].startsWith(QStringLiteral("B\" (")));
+    QVERIFY(withT[1].startsWith(QStringLiteral("T bei ")));
+    QVERIFY(withT[6].startsWith(QStringLiteral("A zwei Strich bei ")));
+    QVERIFY(withT[7].startsWith(QStringLiteral("B zwei Strich bei ")));
     // Each point is a graphic in the picture, where it is drawn.
     QAccessibleInterface* a = picture->child(2);
     QCOMPARE(a->role(), QAccessible::Graphic);
@@ -92,11 +93,11 @@ void TestAccessibleContent::aPlaceOnThePictureIsTheMarkDrawnOnTop()
     window.moveOnDrawingArea(s.x(), s.y());
     window.releaseOnDrawingArea(Qt::LeftButton, s.x(), s.y());
     QAccessibleInterface* picture = Of(window.drawingArea);
-    QCOMPARE(ChildNames(picture), (QStringList{"S (0 | 0)", "A (0 | 0)", "A' (0 | 0)"}));
+    QCOMPARE(ChildNames(picture), (QStringList{"S bei x 0, y 0", "A bei x 0, y 0", "A Strich bei x 0, y 0"}));
     const QPoint onScreen = window.drawingArea->mapToGlobal(s);
     QAccessibleInterface* found = picture->childAt(onScreen.x(), onScreen.y());
     QVERIFY(found != nullptr);
-    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("S (0 | 0)"));
+    QCOMPARE(found->text(QAccessible::Name), QStringLiteral("S bei x 0, y 0"));
 }
 
 // A reader's row is one point (the grid's three groups one under the
@@ -123,10 +124,10 @@ void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
         QString description;
         bool editable;
     };
-    for (const Cell& cell : {Cell{0, 0, "S", "S", "Punkt S", false}, Cell{0, 1, "S", "0", "x von S, eingebbar", true},
-                             Cell{1, 2, "T", "-0,68", "y von T, eingebbar", true},
-                             Cell{5, 0, "D", "D, leer", "Punkt D", false},
-                             Cell{5, 1, "D", "", "x von D, eingebbar", true}, Cell{10, 1, "A'", "", "x von A'", false}}) {
+    for (const Cell& cell : {Cell{0, 0, "S", "S", "Punkt S, nicht eingebbar", false}, Cell{0, 1, "S", "0", "x von S, eingebbar", true},
+                             Cell{1, 2, "T", "minus 0,68", "y von T, eingebbar", true},
+                             Cell{5, 0, "D", "D, leer", "Punkt D, nicht eingebbar", false},
+                             Cell{5, 1, "D", "", "x von D, eingebbar", true}, Cell{10, 1, "A Strich", "", "x von A Strich, nicht eingebbar", false}}) {
         QAccessibleInterface* item = table->cellAt(cell.row, cell.col);
         QCOMPARE(item->role(), QAccessible::Cell);
         QCOMPARE(item->text(QAccessible::Name), cell.name);
@@ -151,6 +152,34 @@ void TestAccessibleContent::tableCellsNamedAndTheTypedOnesEditable()
     QVERIFY(grid->focusChild()->state().focused);
 }
 
+// The keys walk the table as it is told: Down from S visits the reader's
+// rows one by one, all fifteen, images included, and Tab a row's three
+// cells before the next row.
+void TestAccessibleContent::theKeysWalkTheTableAsItIsTold()
+{
+    LessonWindow window;
+    window.showTableCheck->setChecked(true);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QAccessibleTableInterface* table = Of(window.coordinateTable)->tableInterface();
+    window.coordinateTable->setFocus();
+    window.coordinateTable->setCurrentCell(0, 0);
+    QStringList walked;
+    for (int row = 0; row < table->rowCount(); ++row) {
+        QCOMPARE(Of(window.coordinateTable)->focusChild(), table->cellAt(row, 0));
+        walked << table->cellAt(row, 0)->tableCellInterface()->rowHeaderCells().value(0)->text(QAccessible::Name);
+        QTest::keyClick(window.coordinateTable, Qt::Key_Down);
+    }
+    QCOMPARE(walked, (QStringList{"S", "T", "A", "B", "C", "D", "E", "F", "G", "H", "A Strich", "B Strich",
+                                  "C Strich", "D Strich", "E Strich"}));
+    window.coordinateTable->setCurrentCell(0, 0);
+    for (int cell = 0; cell < 6; ++cell) {
+        QCOMPARE(Of(window.coordinateTable)->focusChild(), table->cellAt(cell / 3, cell % 3));
+        QTest::keyClick(window.coordinateTable, Qt::Key_Tab);
+    }
+}
+
 void TestAccessibleContent::cellEditorIsNamedAfterItsCell_data()
 {
     QTest::addColumn<int>("row"); // data rows from 0
@@ -159,8 +188,10 @@ void TestAccessibleContent::cellEditorIsNamedAfterItsCell_data()
     QTest::addRow("x of S") << 0 << 1 << "x von S";
     QTest::addRow("y of T") << 1 << 2 << "y von T";
     QTest::addRow("x of D, not yet placed") << 0 << 4 << "x von D";
-    QTest::addRow("label of C") << 4 << 0 << "Punkt C";
-    QTest::addRow("y of the image E'") << 4 << 8 << "y von E'";
+    QTest::addRow("y of H") << 4 << 5 << "y von H";
+    // White cells, which the program writes anew, open no editor.
+    QTest::addRow("label of C") << 4 << 0 << "";
+    QTest::addRow("y of the image E'") << 4 << 8 << "";
 }
 
 void TestAccessibleContent::cellEditorIsNamedAfterItsCell()
@@ -175,7 +206,15 @@ void TestAccessibleContent::cellEditorIsNamedAfterItsCell()
     QVERIFY(QTest::qWaitForWindowActive(&window));
     window.coordinateTable->setFocus();
     window.coordinateTable->setCurrentCell(row, col);
+    const QString before = window.coordinateTable->cell(col, row + 1);
     QTest::keyClick(window.coordinateTable, Qt::Key_F2);
+    if (name.isEmpty()) {
+        QCOMPARE(window.coordinateTable->openEditor(), nullptr);
+        QTest::keyClicks(window.coordinateTable, QStringLiteral("7"));
+        QCOMPARE(window.coordinateTable->openEditor(), nullptr);
+        QCOMPARE(window.coordinateTable->cell(col, row + 1), before);
+        return;
+    }
     QVERIFY(window.coordinateTable->openEditor() != nullptr);
     QCOMPARE(Of(window.coordinateTable->openEditor())->text(QAccessible::Name), name);
 }
@@ -203,7 +242,7 @@ void TestAccessibleContent::changesAreToldAFewTimesASecondEndingWithTheLast()
     }
     window.releaseOnDrawingArea(Qt::LeftButton, 0, 0);
     QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
-    const QStringList heard = events.named(QAccessible::NameChanged, QStringLiteral("A ("));
+    const QStringList heard = events.named(QAccessible::NameChanged, QStringLiteral("A bei "));
     QVERIFY2(heard.size() >= 2 && heard.size() <= 5, qPrintable(heard.join(QLatin1Char(','))));
     QVERIFY(steps > 2 * heard.size());
     const QString last = Of(window.drawingArea)->child(1)->text(QAccessible::Name);
@@ -224,11 +263,11 @@ void TestAccessibleContent::pointsThatComeAndGoAreTold()
     const int32_t origin = window.State.Origin();
     Click(window, {shift + origin + 100, origin - 50});
     QTRY_COMPARE(events.named(QAccessible::ObjectCreated, QString()),
-                 (QStringList{"A (2 | 1)", "A' (-2 | -1)"}));
+                 (QStringList{"A bei x 2, y 1", "A Strich bei x minus 2, y minus 1"}));
     Click(window, {shift + origin + 100, origin - 50}, Qt::RightButton);
     // The point is gone when its end is told: its name is empty by then.
     QTRY_COMPARE(events.named(QAccessible::ObjectDestroyed, QString()).size(), 2);
-    QCOMPARE(ChildNames(Of(window.drawingArea)), QStringList{"S (0 | 0)"});
+    QCOMPARE(ChildNames(Of(window.drawingArea)), QStringList{"S bei x 0, y 0"});
     // Nothing was renamed: S stayed, and the hidden table's cells are not read.
     QCOMPARE(events.named(QAccessible::NameChanged, QString()), QStringList());
 }
@@ -256,13 +295,13 @@ void TestAccessibleContent::keysOnThePictureAreToldInWords()
         QString told;
     };
     const QList<Step> steps = {
-        {Qt::Key_Right, Qt::NoModifier, "Zeiger (0,72 | 0,02)"},
-        {Qt::Key_Space, Qt::NoModifier, "A gesetzt (0,72 | 0,02), Bildpunkt A' (-0,72 | -0,02)"},
-        {Qt::Key_S, Qt::NoModifier, "Zeiger (0 | 0) auf S (0 | 0)"},
-        {Qt::Key_A, Qt::NoModifier, "Zeiger (0,72 | 0,02) auf A (0,72 | 0,02), Bildpunkt A' (-0,72 | -0,02)"},
+        {Qt::Key_Right, Qt::NoModifier, "x 0,72"},
+        {Qt::Key_Space, Qt::NoModifier, "A gesetzt bei x 0,72, y 0,02, Bildpunkt A Strich bei x minus 0,72, y minus 0,02"},
+        {Qt::Key_S, Qt::NoModifier, "S bei x 0, y 0"},
+        {Qt::Key_A, Qt::NoModifier, "A bei x 0,72, y 0,02, Bildpunkt A Strich bei x minus 0,72, y minus 0,02"},
         {Qt::Key_Space, Qt::NoModifier, "A aufgenommen"},
-        {Qt::Key_Up, Qt::ShiftModifier, "A (0,72 | 1,02), Bildpunkt A' (-0,72 | -1,02)"},
-        {Qt::Key_Space, Qt::NoModifier, "A abgelegt (0,72 | 1,02), Bildpunkt A' (-0,72 | -1,02)"},
+        {Qt::Key_Up, Qt::ShiftModifier, "y 1,02, A Strich y minus 1,02"},
+        {Qt::Key_Space, Qt::NoModifier, "A abgelegt bei x 0,72, y 1,02, Bildpunkt A Strich bei x minus 0,72, y minus 1,02"},
         {Qt::Key_B, Qt::NoModifier, "Kein Punkt B"},
         {Qt::Key_Delete, Qt::NoModifier, "A gelöscht"},
     };
@@ -274,8 +313,9 @@ void TestAccessibleContent::keysOnThePictureAreToldInWords()
         QCOMPARE(notification->text(QAccessible::Name), step.told);
         QTest::qWait(widgets::AccessibleThrottle::IntervalMs);
     }
-    // Where Am I reads the canvas's description: where the pointer is.
-    QCOMPARE(Of(window.drawingArea)->text(QAccessible::Description), QStringLiteral("Zeiger (0,72 | 1,02)"));
+    // Where Am I reads the canvas's description: what it holds, where the pointer is.
+    QCOMPARE(Of(window.drawingArea)->text(QAccessible::Description),
+             QStringLiteral("S bei x 0, y 0, noch kein Punkt. Zeiger bei x 0,72, y 1,02. F1 nennt die Tasten"));
     // Nothing is told while nothing changes.
     const int told = int(Messages(events).size());
     QTest::qWait(3 * widgets::AccessibleThrottle::IntervalMs);
@@ -300,11 +340,11 @@ void TestAccessibleContent::quickKeysAreToldAFewTimesEndingWithTheLast()
         QTest::qWait(10);
     }
     const qint64 spent = clock.elapsed();
-    QTRY_COMPARE(Messages(events).value(Messages(events).size() - 1), QStringLiteral("Zeiger (0,92 | 0,02)"));
+    QTRY_COMPARE(Messages(events).value(Messages(events).size() - 1), QStringLiteral("x 0,92"));
     QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
     const QStringList told = Messages(events);
     QVERIFY2(told.size() <= spent / widgets::AccessibleThrottle::IntervalMs + 2, qPrintable(told.join(" | ")));
-    QCOMPARE(told.last(), QStringLiteral("Zeiger (0,92 | 0,02)"));
+    QCOMPARE(told.last(), QStringLiteral("x 0,92"));
     for (int i = 0; i < 9; ++i) {
         PressOnPicture(window, Qt::Key_Right);
         QTest::qWait(widgets::AccessibleThrottle::IntervalMs + 20);
@@ -328,7 +368,10 @@ void TestAccessibleContent::theSimulationButtonTellsItsNewCaption()
     // The animation moves S: nothing is told of it.
     QTest::qWait(4 * widgets::AccessibleThrottle::IntervalMs);
     window.simulationButton->click();
-    QCOMPARE(Messages(events), (QStringList{"Stopp", "Simulation"}));
+    // The stop says where the sweep left S.
+    QCOMPARE(Messages(events).size(), 2);
+    QVERIFY2(Messages(events).last().startsWith(QStringLiteral("Simulation. S steht bei x ")),
+             qPrintable(Messages(events).last()));
 }
 
 QTEST_MAIN(TestAccessibleContent)

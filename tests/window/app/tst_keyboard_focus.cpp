@@ -264,34 +264,50 @@ void TestKeyboardFocus::ctrlTabLeavesTheTable()
     QCOMPARE(window.State.PointTable, before);
 }
 
-// Inside the table the keys that move between cells still do.
+// Inside the table the keys that move between cells still do, and walk
+// the table a screen reader is told of: a point a row, S, T, A to H and
+// the images A' to E', though the screen shows them in three groups side by
+// side. Cells as (data row from 0, column).
 void TestKeyboardFocus::tabAndArrowsStayInTheTable_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addRow("tab") << int(Qt::Key_Tab) << Qt::KeyboardModifiers() << 0 << 2;
-    QTest::addRow("shift+tab") << int(Qt::Key_Backtab) << Qt::KeyboardModifiers(Qt::ShiftModifier) << 0 << 0;
-    QTest::addRow("down") << int(Qt::Key_Down) << Qt::KeyboardModifiers() << 1 << 1;
-    QTest::addRow("right") << int(Qt::Key_Right) << Qt::KeyboardModifiers() << 0 << 2;
+    QTest::addColumn<QPoint>("from"); // (column, row)
+    QTest::addColumn<QPoint>("to");
+    const Qt::KeyboardModifiers none;
+    const auto row = [](const char* tag, Qt::Key key, Qt::KeyboardModifiers modifiers, QPoint from, QPoint to) {
+        QTest::addRow("%s", tag) << int(key) << modifiers << from << to;
+    };
+    row("tab", Qt::Key_Tab, none, {1, 0}, {2, 0});
+    row("shift+tab", Qt::Key_Backtab, Qt::ShiftModifier, {1, 0}, {0, 0});
+    row("down", Qt::Key_Down, none, {1, 0}, {1, 1});
+    row("right", Qt::Key_Right, none, {1, 0}, {2, 0});
+    row("tab from y of S to the row of T", Qt::Key_Tab, none, {2, 0}, {0, 1});
+    row("shift+tab from T back to y of S", Qt::Key_Backtab, Qt::ShiftModifier, {0, 1}, {2, 0});
+    row("down from C to D", Qt::Key_Down, none, {1, 4}, {4, 0});
+    row("up from D to C", Qt::Key_Up, none, {3, 0}, {0, 4});
+    row("down from H to the image A'", Qt::Key_Down, none, {5, 4}, {8, 0});
+    row("down stops at E'", Qt::Key_Down, none, {7, 4}, {7, 4});
+    row("up stops at S", Qt::Key_Up, none, {2, 0}, {2, 0});
+    row("right stops at y", Qt::Key_Right, none, {2, 0}, {2, 0});
+    row("left stops at the label", Qt::Key_Left, none, {3, 0}, {3, 0});
+    row("tab from y of E' round to S", Qt::Key_Tab, none, {8, 4}, {0, 0});
 }
 
 void TestKeyboardFocus::tabAndArrowsStayInTheTable()
 {
     QFETCH(int, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QFETCH(int, row);
-    QFETCH(int, column);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
     LessonWindow window;
     QVERIFY(ShowActive(window));
     window.showTableCheck->setChecked(true);
     window.coordinateTable->setFocus(Qt::TabFocusReason);
-    window.coordinateTable->setCurrentCell(0, 1);
+    window.coordinateTable->setCurrentCell(from.y(), from.x());
     Press(key, modifiers);
     QCOMPARE(FocusName(), QStringLiteral("SG1"));
-    QCOMPARE(window.coordinateTable->currentRow(), row);
-    QCOMPARE(window.coordinateTable->currentColumn(), column);
+    QCOMPARE(QPoint(window.coordinateTable->currentColumn(), window.coordinateTable->currentRow()), to);
 }
 
 void TestKeyboardFocus::escapeClosesTheEditorWithoutItsText()
@@ -330,6 +346,7 @@ void TestKeyboardFocus::focusRingShowsAfterTheKeyboardMovedTheFocus()
     // The ring goes round the grid while its cell editor has the focus.
     window.showTableCheck->setChecked(true);
     window.coordinateTable->setFocus(Qt::TabFocusReason);
+    window.coordinateTable->setCurrentCell(0, 1); // the x cell of S, which takes typing
     Type(QStringLiteral("1"));
     QVERIFY(window.coordinateTable->openEditor() != nullptr);
     QVERIFY(ringRound(window.coordinateTable));

@@ -84,8 +84,11 @@ void LessonWindow::stepThroughHistory(bool back)
     const std::optional<interaction::Figure> figure =
         back ? figureHistory_.undo(frameNow(), area) : figureHistory_.redo(frameNow(), area);
     if (!figure) {
+        tellRefusal(back ? QStringLiteral("Nichts rückgängig zu machen") : QStringLiteral("Nichts wiederherzustellen"));
         return;
     }
+    // Readers hear that it was an undo or a redo, then what it changed.
+    tellCause(back ? QStringLiteral("rückgängig") : QStringLiteral("wiederhergestellt"));
     interaction::PutFigure(*figure, State.PointTable, State.PointCount);
     // Readers hear where S and T went as well as the points.
     notePlacesSetAnew();
@@ -112,4 +115,5 @@ void LessonWindow::copyPicture()
     auto* data = new QMimeData;
     data->setImageData(picture);
     QGuiApplication::clipboard()->setMimeData(data);
+    say(QStringLiteral("Bild der Zeichenfläche kopiert"));
 }

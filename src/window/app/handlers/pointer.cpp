@@ -4,6 +4,7 @@
 #include "app/lesson_window.h"
 
 #include "controls/paint_box.h"
+#include "geometry/labels.h"
 #include "interaction/hit_test.h"
 #include "interaction/point_edits.h"
 
@@ -115,6 +116,33 @@ void LessonWindow::pointerToPoint(QChar letter)
         drawingArea->moveKeyboardPointer(QPoint(at.x, at.y));
     } else {
         tellRefusal(QStringLiteral("Kein Punkt ") + letter);
+    }
+}
+
+// Delete at the keyboard pointer is the right button; where it deletes
+// nothing, the learner hears why.
+void LessonWindow::deleteWithKeyboard(int x, int y)
+{
+    const std::optional<int> hit = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, x, y);
+    if (!hit) {
+        tellRefusal(QStringLiteral("Hier ist kein Punkt zum Löschen"));
+    } else if (!IsUserPoint(*hit, State.PointCount)) {
+        tellRefusal(geometry::PointLabel(*hit) + QStringLiteral(" bleibt, löschen lassen sich A bis H"));
+    } else {
+        pressOnDrawingArea(Qt::RightButton, x, y);
+        releaseOnDrawingArea(Qt::RightButton, x, y);
+    }
+}
+
+// Esc has no task on the drawing area: carrying, the learner hears how to
+// put the point down.
+void LessonWindow::answerEscape()
+{
+    if (State.Dragging) {
+        tellRefusal(QStringLiteral("Esc tut nichts, Leertaste legt ") + geometry::PointLabel(State.HitIndex())
+                    + QStringLiteral(" ab"));
+    } else {
+        tellRefusal(QStringLiteral("Esc tut hier nichts"));
     }
 }
 

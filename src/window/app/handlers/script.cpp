@@ -78,6 +78,11 @@ void LessonWindow::collectTitles()
 void LessonWindow::resetLesson()
 {
     const bool figureWasAtStart = noteBeforeReset();
+    if (!figureWasAtStart) {
+        // The points vanish with no key pressed: readers hear why, and the
+        // way back, rather than a list of points deleted.
+        tellCause(QStringLiteral("Neue Fenstergröße: Die Figur beginnt von vorn. Steuerung Z holt sie zurück"), true);
+    }
     State.Configuring = true;
     QString failure;
     try {

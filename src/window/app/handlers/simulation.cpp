@@ -3,6 +3,7 @@
 #include "app/lesson_window.h"
 
 #include "accessibility/announcer.h"
+#include "accessibility/picture_accessible.h"
 #include "controls/paint_box.h"
 #include "controls/spin_edit.h"
 #include "controls/timer.h"
@@ -25,10 +26,17 @@ void LessonWindow::startOrStopSimulation()
         animationTimer->setInterval(0);
         simulationButton->setText(QStringLiteral("Simulation"));
     }
-    // The caption's change alone reaches no reader in words (announcer.h).
-    if (widgets::Announcer* announcer = widgets::Announcer::Of(this)) {
-        announcer->say(simulationButton->text());
+    // The caption's change alone reaches no reader in words (announcer.h);
+    // the sweep moved S untold, so its stop says where S and the images
+    // stand.
+    QString told = simulationButton->text();
+    if (!State.SimulationOn) {
+        const widgets::PictureContents picture = pictureForScreenReaders();
+        if (const widgets::PictureItem* s = picture.item(geometry::IndexS)) {
+            told += QStringLiteral(". S steht bei ") + s->place + picture.imagesOf(*s);
+        }
     }
+    say(told);
 }
 
 // One step of S by StepWidth pixels. The axis is read from the radio buttons

@@ -7,6 +7,7 @@
 #include "controls/panel.h"
 #include "controls/string_grid.h"
 #include "table/coordinate_table.h"
+#include "table/table_shape.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -17,6 +18,7 @@
 void LessonWindow::readTableBack()
 {
     noteFigureChange();
+    const interaction::Figure before = figureNow();
     std::array<table::TypedCoordinates, table::PositionCount> typed;
     for (int k = 0; k < table::PositionCount; ++k) {
         const table::CellAddress x = table::XCellOf(k);
@@ -28,6 +30,18 @@ void LessonWindow::readTableBack()
     }
     State.PointCount = back.pointCount;
     notePlacesSetAnew();
+    // A value entered moves the focus on, which a reader tells late or not
+    // at all after the change: the cell now focused comes after it.
+    const QModelIndex current = coordinateTable->currentIndex();
+    if (figureNow() != before && current.isValid()) {
+        const int col = current.column();
+        const int row = current.row() + 1;
+        const QString text = coordinateTable->cell(col, row);
+        // A label cell's title names its point already.
+        const QString value = col % table::GroupWidth == 0 ? QString()
+                            : QLatin1Char(' ') + (text.isEmpty() ? QStringLiteral("leer") : coordinateTable->spokenText(text));
+        tellWhereNow(QStringLiteral("weiter: ") + coordinateTable->cellTitle(col, row) + value);
+    }
     redrawScene();
     noteFigureChange();
 }
@@ -51,4 +65,5 @@ void LessonWindow::copyTable()
         rows << cells;
     }
     QGuiApplication::clipboard()->setText(table::TabSeparated(rows));
+    say(QStringLiteral("Tabelle kopiert"));
 }

@@ -332,12 +332,20 @@ void TestHistory::undoAndRedoAreToldInWords()
     QTest::mouseClick(window.drawingArea, Qt::RightButton, {}, QPoint(486, 236));
     access_test::EventCatcher events;
     events.startFrom(window);
-    const QStringList expected{"A gesetzt (2 | 2), Bildpunkt A' (0 | -2)", "S (0 | 0)", "S (1 | 0)"};
-    for (int i = 0; i < expected.size(); ++i) {
+    // Each step says that it was an undo or a redo; an undone delete brings
+    // the point back rather than setting it; a key with no step says so.
+    const QList<std::pair<Qt::Key, QString>> steps{
+        {Qt::Key_Z, "rückgängig: A wieder da bei x 2, y 2, Bildpunkt A Strich bei x 0, y minus 2"},
+        {Qt::Key_Z, "rückgängig: S bei x 0, y 0, Bildpunkt A Strich bei x minus 2, y minus 2"},
+        {Qt::Key_Y, "wiederhergestellt: S bei x 1, y 0, Bildpunkt A Strich bei x 0, y minus 2"},
+        {Qt::Key_Y, "wiederhergestellt: A gelöscht"},
+        {Qt::Key_Y, "Nichts wiederherzustellen"},
+    };
+    for (const auto& [key, told] : steps) {
         const qsizetype before = events.named(QAccessible::ObjectShow, QString()).size();
-        Key(window, i < 2 ? Qt::Key_Z : Qt::Key_Y, Qt::ControlModifier);
+        Key(window, key, Qt::ControlModifier);
         QTRY_COMPARE(events.named(QAccessible::ObjectShow, QString()).size(), before + 1);
-        QCOMPARE(events.named(QAccessible::ObjectShow, QString()).last(), expected[i]);
+        QCOMPARE(events.named(QAccessible::ObjectShow, QString()).last(), told);
         QTest::qWait(widgets::AccessibleThrottle::IntervalMs);
     }
 }
