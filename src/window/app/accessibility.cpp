@@ -8,8 +8,10 @@
 #include "geometry/figure.h"
 #include "geometry/labels.h"
 #include "interaction/hit_test.h"
+#include "platform/window_system.h"
 #include "table/coordinate_table.h"
 #include "table/table_shape.h"
+#include "widgets/accessible_events.h"
 #include "widgets/accessible_factory.h"
 #include "widgets/announcer.h"
 #include "widgets/paint_box.h"
@@ -30,6 +32,25 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<LessonWindow*>(object), QAccessible::Window);
     }
     return nullptr;
+}
+
+// Where the window lies in a document that readers read instead (the
+// browser's page), the announcer's words go there, and the drawing area,
+// which a learner has to find, has its place there.
+void TellTheDocument(QWidget* drawingArea)
+{
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    if (!system.HasOwnAccessibilityTree()) {
+        return;
+    }
+    widgets::SetAccessibleEventSink([&system](QAccessibleEvent& event) {
+        QAccessibleInterface* about = event.accessibleInterface();
+        if (event.type() == QAccessible::ObjectShow && about != nullptr &&
+            about->role() == QAccessible::Notification) {
+            system.Announce(about->text(QAccessible::Name));
+        }
+    });
+    system.ShowInDocument(drawingArea);
 }
 } // namespace
 
@@ -60,6 +81,7 @@ void LessonWindow::describeForScreenReaders()
     drawingArea->setAccessibleContents([this] { return pictureForScreenReaders(); });
     // The white strip along the bottom carries what the window tells.
     new widgets::Announcer(bottomStrip);
+    TellTheDocument(drawingArea);
 }
 
 void LessonWindow::notePlacesSetAnew()
