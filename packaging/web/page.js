@@ -62,11 +62,13 @@ function punktShowElement(id, role, name, description, left, top, width, height)
   element.style.height = 100 * height + "%";
 }
 
+// Over the canvas, which stays in the page from the start: Qt takes its
+// screen's size from it, and draws nothing again into a canvas that was
+// hidden when it started.
 function showStatus(text) {
   const status = document.getElementById("status");
   status.textContent = text;
   status.hidden = false;
-  document.getElementById("lesson").hidden = true;
 }
 
 function startLesson() {
@@ -81,15 +83,14 @@ function startLesson() {
     navigator.serviceWorker.register("service-worker.js").catch(() => {});
   }
   const canvas = document.getElementById("lesson");
-  const loader = QtLoader({
+  const loader = window.lessonLoader = QtLoader({
     canvasElements: [canvas],
+    stderrEnabled: true,
     showLoader: () => showStatus("Die Lektion wird geladen …"),
     showError: (text) => showStatus("Die Lektion konnte nicht starten: " + text),
     showExit: () => showStatus("Die Lektion ist beendet. Neu laden, um sie wieder zu öffnen."),
     showCanvas: () => {
       document.getElementById("status").hidden = true;
-      canvas.hidden = false;
-      fitCanvas();
       canvas.focus();
       return canvas;
     },

@@ -147,8 +147,12 @@ public:
 // window fits the viewport from before it is first shown.
 void Web::RequestFixedBorderWithMaximize(QWidget* window) const
 {
-    if (!window->windowFlags().testFlag(Qt::FramelessWindowHint)) {
-        window->setWindowFlag(Qt::FramelessWindowHint);
+    // On the native window: the widget's flag would make it anew, and Qt
+    // 6.4's compositor then draws nothing at all.
+    window->winId();
+    QWindow* native = window->windowHandle();
+    if (native != nullptr && !native->flags().testFlag(Qt::FramelessWindowHint)) {
+        native->setFlags(native->flags() | Qt::FramelessWindowHint);
     }
     if (window->findChild<ViewportFit*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
         new ViewportFit(window);
