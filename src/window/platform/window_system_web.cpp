@@ -32,6 +32,8 @@ namespace platform {
 namespace {
 using emscripten::val;
 
+constexpr char FittedProperty[] = "punktFittedToViewport";
+
 val PageFunction(const char* name)
 {
     return val::global(name);
@@ -154,7 +156,8 @@ void Web::RequestFixedBorderWithMaximize(QWidget* window) const
     if (native != nullptr && !native->flags().testFlag(Qt::FramelessWindowHint)) {
         native->setFlags(native->flags() | Qt::FramelessWindowHint);
     }
-    if (window->findChild<ViewportFit*>(QString(), Qt::FindDirectChildrenOnly) == nullptr) {
+    if (!window->property(FittedProperty).toBool()) {
+        window->setProperty(FittedProperty, true);
         new ViewportFit(window);
     }
 }
