@@ -129,6 +129,9 @@ class Chromium:
         self.send("Input.dispatchMouseEvent", type=kind, x=point[0], y=point[1], button=button,
                   buttons=buttons, clickCount=clicks)
 
+    def hover(self, point):
+        self._mouse("mouseMoved", point)
+
     def click(self, point, button="left"):
         mask = {"left": 1, "right": 2}[button]
         self._mouse("mouseMoved", point)
@@ -259,6 +262,9 @@ class WebKit:
         if kind == "pointer":
             source["parameters"] = {"pointerType": "mouse"}
         self._request("POST", "/actions", {"actions": [source]}, session=True)
+
+    def hover(self, point):
+        self._actions([{"type": "pointerMove", "x": int(point[0]), "y": int(point[1]), "duration": 0}])
 
     def click(self, point, button="left"):
         number = {"left": 0, "right": 2}[button]
