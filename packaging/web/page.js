@@ -79,6 +79,9 @@ function startLesson() {
   for (const type of ["gesturestart", "gesturechange", "dblclick"]) {
     document.addEventListener(type, (event) => event.preventDefault(), { passive: false });
   }
+  // A right click deletes a point: no browser menu over the lesson, which
+  // would also keep the button's release from it.
+  document.addEventListener("contextmenu", (event) => event.preventDefault());
   if ("serviceWorker" in navigator && window.isSecureContext) {
     navigator.serviceWorker.register("service-worker.js").catch(() => {});
   }

@@ -52,6 +52,27 @@ class Server:
         self._server.server_close()
 
 
+def start_xvfb(size="1280x1024x24"):
+    """A virtual display of its own: Xvfb picks the number. Returns the
+    process and the display's name."""
+    read, write = os.pipe()
+    process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", size, "-nolisten", "tcp",
+                                "-noreset"], pass_fds=(write,), stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    os.close(write)
+    with os.fdopen(read) as numbers:
+        return process, ":" + numbers.readline().strip()
+
+
+def stop(process):
+    process.terminate()
+    try:
+        process.wait(10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def wait_for(condition, timeout, what):
     deadline = time.monotonic() + timeout
     while True:
@@ -208,7 +229,11 @@ class WebKit:
             path for path in ("/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser",
                               "/usr/lib/x86_64-linux-gnu/webkit2gtk-4.0/MiniBrowser") if os.path.exists(path))
         self._port = _free_port()
-        self._process = subprocess.Popen([driver, "--port=%d" % self._port, "--host=127.0.0.1"],
+        # MiniBrowser is a GTK window: on a virtual display of its own.
+        self._xvfb, display = start_xvfb("1600x1600x24")
+        environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
+        environment.update(DISPLAY=display, GDK_BACKEND="x11")
+        self._process = subprocess.Popen([driver, "--port=%d" % self._port, "--host=127.0.0.1"], env=environment,
                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self._base = "http://127.0.0.1:%d" % self._port
         wait_for(self._driver_ready, 30, "WebKitWebDriver")
@@ -257,8 +282,8 @@ class WebKit:
     def shot(self):
         return base64.b64decode(self._request("GET", "/screenshot", session=True))
 
-    def _actions(self, steps, kind="pointer"):
-        source = {"type": kind, "id": kind + "1", "actions": steps}
+    def _actions(self, steps, kind="pointer", name=None):
+        source = {"type": kind, "id": name or kind + "1", "actions": steps}
         if kind == "pointer":
             source["parameters"] = {"pointerType": "mouse"}
         self._request("POST", "/actions", {"actions": [source]}, session=True)
@@ -268,18 +293,32 @@ class WebKit:
 
     def click(self, point, button="left"):
         number = {"left": 0, "right": 2}[button]
-        self._actions([{"type": "pointerMove", "x": int(point[0]), "y": int(point[1]), "duration": 0},
-                       {"type": "pointerDown", "button": number}, {"type": "pointerUp", "button": number}])
+        if button == "left":
+            self._actions([{"type": "pointerMove", "x": int(point[0]), "y": int(point[1]), "duration": 0},
+                           {"type": "pointerDown", "button": number}, {"type": "pointerUp", "button": number}])
+            return
+        # WebKitGTK's automation keeps the right button held after its
+        # release, and every later click and drag carries it: the right
+        # click comes as the pointer events a browser sends for it instead.
+        self.evaluate(
+            "(() => { const target = document.elementFromPoint(%d, %d);"
+            " for (const [type, buttons] of [['pointerdown', 2], ['pointerup', 0]]) {"
+            "  target.dispatchEvent(new PointerEvent(type, {bubbles: true, cancelable: true, composed: true,"
+            "   pointerId: 1, pointerType: 'mouse', isPrimary: true, button: 2, buttons: buttons,"
+            "   clientX: %d, clientY: %d})); }"
+            " return true; })()" % (point[0], point[1], point[0], point[1]))
 
     def drag(self, start, end, steps=10):
-        moves = [{"type": "pointerMove", "x": int(start[0]), "y": int(start[1]), "duration": 0},
-                 {"type": "pointerDown", "button": 0}]
+        # One request a step: WebKit's automation sends the moves of one
+        # request without the held button.
+        self._actions([{"type": "pointerMove", "x": int(start[0]), "y": int(start[1]), "duration": 0},
+                       {"type": "pointerDown", "button": 0}])
         for step in range(1, steps + 1):
-            moves.append({"type": "pointerMove", "duration": 20,
-                          "x": int(round(start[0] + (end[0] - start[0]) * step / steps)),
-                          "y": int(round(start[1] + (end[1] - start[1]) * step / steps))})
-        moves.append({"type": "pointerUp", "button": 0})
-        self._actions(moves)
+            self._actions([{"type": "pointerMove", "duration": 0,
+                            "x": int(round(start[0] + (end[0] - start[0]) * step / steps)),
+                            "y": int(round(start[1] + (end[1] - start[1]) * step / steps))}])
+            time.sleep(0.02)
+        self._actions([{"type": "pointerUp", "button": 0}])
 
     _keys = {"Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c"}
 
@@ -301,9 +340,5 @@ class WebKit:
         except OSError:
             pass
         finally:
-            self._process.terminate()
-            try:
-                self._process.wait(10)
-            except subprocess.TimeoutExpired:
-                self._process.kill()
-                self._process.wait()
+            stop(self._process)
+            stop(self._xvfb)

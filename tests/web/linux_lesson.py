@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from browsers import wait_for
+from browsers import start_xvfb, stop, wait_for
 
 
 class LinuxLesson:
@@ -17,14 +17,8 @@ class LinuxLesson:
 
     def __init__(self, program):
         self._folder = tempfile.mkdtemp(prefix="punkt-linux-")
-        read, write = os.pipe()
-        self._xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24",
-                                       "-nolisten", "tcp", "-noreset"], pass_fds=(write,),
-                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as numbers:
-            display = numbers.readline().strip()
-        self._environment = dict(os.environ, DISPLAY=":" + display, QT_QPA_PLATFORM="xcb")
+        self._xvfb, display = start_xvfb()
+        self._environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         self._program = subprocess.Popen([program], env=self._environment, stdout=subprocess.DEVNULL,
                                          stderr=subprocess.DEVNULL)
         self._window = self._run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Affine Bewegung"
@@ -70,10 +64,5 @@ class LinuxLesson:
         self._run("xdotool", "type", "--delay", "40", text)
 
     def close(self):
-        for process in (self._program, self._xvfb):
-            process.terminate()
-            try:
-                process.wait(10)
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
+        stop(self._program)
+        stop(self._xvfb)
