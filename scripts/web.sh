@@ -158,3 +158,19 @@ build_web() {
   cmake --build "$dir" -j "$(build_jobs)"
   cmake --build "$dir" --target web_site
 }
+
+# The web part of ./test: the web lesson built, and its end-to-end test in
+# Chromium and WebKit, which the Linux build in `linux_dir` joins as the
+# yardstick for the pictures.
+run_web_tests() {
+  local linux_dir="$1" dir=build/web-test start=$SECONDS
+  ensure_packages "${WEB_TEST_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
+  echo "== $dir (the browser: Chromium and WebKit)"
+  build_web "$dir"
+  echo "The web build took $((SECONDS - start)) s"
+  # shellcheck disable=SC2046
+  cmake -S . -B "$linux_dir" -DPUNKT_WEB_SITE="$PWD/$dir/site" $(cmake_launcher_args) >/dev/null
+  cmake --build "$linux_dir" -j "$(build_jobs)" --target punktspiegelung
+  run_as_on_a_new_machine ctest --test-dir "$linux_dir" --output-on-failure -R "^tst_e2e_web\$"
+  echo "The web part took $((SECONDS - start)) s"
+}
