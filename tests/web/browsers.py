@@ -48,8 +48,10 @@ class Server:
         self._thread.start()
 
     def close(self):
-        self._server.shutdown()
-        self._server.server_close()
+        if self._thread.is_alive():
+            self._server.shutdown()
+            self._server.server_close()
+            self._thread.join()
 
 
 def start_xvfb(size="1280x1024x24"):

@@ -184,6 +184,25 @@ class BrowserCase(unittest.TestCase):
         self.sweep()
         self.viewports()
 
+    # After the lesson: the page opened anew, with the server gone and the
+    # network off, from what the service worker kept.
+    def test_offline(self):
+        if not isinstance(self.browser, Chromium):
+            self.skipTest("the network is switched off over Chromium's DevTools protocol only")
+        kept = self.lesson.value(
+            "navigator.serviceWorker.ready.then(() => caches.keys()).then((names) => caches.open(names[0]))"
+            ".then((cache) => cache.keys()).then((requests) => requests.map((r) => new URL(r.url).pathname))")
+        for name in ("/", "/index.html", "/page.js", "/qtloader.js", "/punktspiegelung.js", "/punktspiegelung.wasm",
+                     "/manifest.webmanifest", "/icon-256.png"):
+            self.assertIn(name, kept)
+        self.server.close()
+        self.browser.send("Network.enable")
+        self.browser.send("Network.emulateNetworkConditions", offline=True, latency=0, downloadThroughput=-1,
+                          uploadThroughput=-1)
+        again = WebLesson(self.browser, self.server.url)
+        again.work = self.work
+        self.assertEqual(differing_pixels(again.window_shot(), self.linux["start"], self.work), 0)
+
     def sweep(self):
         lesson = self.lesson
         before = lesson.window_shot()
