@@ -36,6 +36,8 @@ STEPS = [
     ("B dragged", [("drag", FIGURE[1], (636, 190))]),
     ("S typed into the table", [("click", SHOW_TABLE), ("click", S_X_CELL), ("type", "1,5"), ("key", "Enter")]),
     ("undone", [("ctrl", "z")]),
+    ("redone", [("ctrl", "y")]),
+    ("undone again", [("ctrl", "z")]),
 ]
 
 
