@@ -130,8 +130,8 @@ class Chromium:
                     raise RuntimeError("%s: %s" % (method, message["error"]))
                 return message.get("result", {})
 
-    def set_viewport(self, width, height):
-        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=1,
+    def set_viewport(self, width, height, ratio=1):
+        self.send("Emulation.setDeviceMetricsOverride", width=width, height=height, deviceScaleFactor=ratio,
                   mobile=False)
 
     def open(self, url, width, height):

@@ -241,11 +241,23 @@ class BrowserCase(unittest.TestCase):
             print("%s at %dx%d: the window %dx%d at %d,%d; RMSE %.4f from the design size" % (
                 self.browser.name, width, height, shown_width, shown_height, left, top, error))
             self.assertLess(error, 0.08, self.keep("viewport-%dx%d" % (width, height), scaled))
+        if isinstance(self.browser, Chromium):
+            self.sharp_at_twice_the_pixels()
         self.browser.set_viewport(*DESIGN)
         time.sleep(1.5)
         back = lesson.window_shot()
         self.assertEqual(differing_pixels(back, design, self.work), 0,
                          "the figure changed with the viewport; see %s" % self.keep("back", back))
+
+
+    def sharp_at_twice_the_pixels(self):
+        """A device of two pixels to the CSS pixel (a tablet's screen): the
+        canvas holds them all, and the text is drawn for them, not stretched."""
+        self.browser.set_viewport(1366, 1024, ratio=2)
+        time.sleep(1.5)
+        size = self.lesson.value("[document.getElementById('lesson').width, document.getElementById('lesson').height]")
+        self.assertEqual(size, [2 * 1366, 2 * 956])
+        self.assertEqual(self.lesson.value("devicePixelRatio"), 2)
 
 
 def case_for(name):
