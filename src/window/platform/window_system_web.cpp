@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -63,10 +62,13 @@ private:
         }
         const double canvasWidth = screen->handle()->geometry().width();
         const double scale = canvasWidth / design_.width();
-        if (scale > 0 && std::abs(QHighDpiScaling::factor(screen) - scale) > 1e-9) {
-            // Makes the screen anew at the scale, which comes back here.
-            QHighDpiScaling::setScreenFactor(screen, scale);
+        if (scale <= 0) {
             return;
+        }
+        if (std::abs(QHighDpiScaling::factor(screen) - scale) > 1e-9) {
+            // Makes the screen anew at the scale; it tells its new geometry,
+            // which comes back here at once and finds the scale set.
+            QHighDpiScaling::setScreenFactor(screen, scale);
         }
         // The window keeps its size in its own pixels, while its native
         // window is still at the size of the scale before: set anew.
