@@ -212,7 +212,13 @@ class Chromium:
             except subprocess.TimeoutExpired:
                 self._process.kill()
                 self._process.wait()
-            shutil.rmtree(self._profile, ignore_errors=True)
+            # Chromium's helper processes end a moment after it and may
+            # still write there.
+            for _ in range(40):
+                shutil.rmtree(self._profile, ignore_errors=True)
+                if not os.path.exists(self._profile):
+                    break
+                time.sleep(0.25)
 
 
 def _free_port():

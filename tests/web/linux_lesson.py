@@ -6,7 +6,6 @@ window's client pixels, as for the browsers at the design size.
 
 import os
 import subprocess
-import tempfile
 import time
 
 from browsers import start_xvfb, stop, wait_for
@@ -16,7 +15,6 @@ class LinuxLesson:
     name = "Linux"
 
     def __init__(self, program):
-        self._folder = tempfile.mkdtemp(prefix="punkt-linux-")
         self._xvfb, display = start_xvfb()
         self._environment = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
         self._program = subprocess.Popen([program], env=self._environment, stdout=subprocess.DEVNULL,

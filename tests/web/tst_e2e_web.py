@@ -7,6 +7,7 @@ at the design size each picture is the Linux build's after the same steps.
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -152,6 +153,7 @@ class BrowserCase(unittest.TestCase):
     def tearDownClass(cls):
         cls.browser.close()
         cls.server.close()
+        shutil.rmtree(cls.work, ignore_errors=True)
 
     def keep(self, name, picture):
         os.makedirs(FAILURES, exist_ok=True)
@@ -244,8 +246,14 @@ class BrowserCase(unittest.TestCase):
         if isinstance(self.browser, Chromium):
             self.sharp_at_twice_the_pixels()
         self.browser.set_viewport(*DESIGN)
-        time.sleep(1.5)
-        back = lesson.window_shot()
+        # The window is drawn anew at the design size some time after the
+        # viewport changed, later on a busy machine.
+        deadline = time.monotonic() + 15
+        while True:
+            time.sleep(1.0)
+            back = lesson.window_shot()
+            if differing_pixels(back, design, self.work) == 0 or time.monotonic() > deadline:
+                break
         self.assertEqual(differing_pixels(back, design, self.work), 0,
                          "the figure changed with the viewport; see %s" % self.keep("back", back))
 
