@@ -14,6 +14,8 @@ import tempfile
 import time
 import unittest
 
+# The source tree stays as it is: no compiled modules beside the scripts.
+sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import Chromium, Server, WebKit, wait_for  # noqa: E402
 from linux_lesson import LinuxLesson  # noqa: E402
