@@ -16,8 +16,8 @@ namespace canvas {
 namespace {
 // The faces the lesson uses: every text, the typed cells of the table
 // (bold) and the title (bold and italic).
-constexpr const char* Faces[] = {":/fonts/DejaVuSans.ttf", ":/fonts/DejaVuSans-Bold.ttf",
-                                 ":/fonts/DejaVuSans-BoldOblique.ttf"};
+constexpr const char* Faces[] = {":/lesson-font/DejaVuSans.ttf", ":/lesson-font/DejaVuSans-Bold.ttf",
+                                 ":/lesson-font/DejaVuSans-BoldOblique.ttf"};
 constexpr char RegisteredProperty[] = "punktLessonFontRegistered";
 
 void RegisterFace(const QString& path)

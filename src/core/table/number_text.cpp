@@ -2,18 +2,58 @@
 
 #include "geometry/frame.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
 namespace table {
 
+namespace {
+// The floating-point std::to_chars and std::from_chars, which know no
+// locale, where the standard library has them (the build checks); the C
+// library's functions where it has not, as in LLVM's libc++ 14, whose C
+// library (musl) reads and writes a point in every locale.
+#if PUNKT_HAVE_FLOAT_CHARCONV
+qsizetype WriteFixed5(char* buffer, size_t size, double value)
+{
+    return std::to_chars(buffer, buffer + size, value, std::chars_format::fixed, 5).ptr - buffer;
+}
+
+// The number of a checked number text; false when it is out of the range
+// of a double (too large, or too small to be held other than as 0).
+bool ReadNumber(const std::string& number, double& value)
+{
+    return std::from_chars(number.data(), number.data() + number.size(), value).ec != std::errc::result_out_of_range;
+}
+#else
+qsizetype WriteFixed5(char* buffer, size_t size, double value)
+{
+    const int length = std::snprintf(buffer, size, "%.5f", value);
+    return length < 0 ? 0 : std::min<qsizetype>(length, qsizetype(size) - 1);
+}
+
+bool ReadNumber(const std::string& number, double& value)
+{
+    errno = 0;
+    const double read = std::strtod(number.c_str(), nullptr);
+    if (errno == ERANGE) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+#endif
+} // namespace
+
 QString NumberToText(double value)
 {
     char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 5);
-    qsizetype length = result.ptr - buffer;
+    qsizetype length = WriteFixed5(buffer, sizeof buffer, value);
     while (length > 1 && buffer[length - 1] == '0') {
         --length;
     }
@@ -130,8 +170,7 @@ double TextToNumber(const QString& text)
         number.append(parts.exponent);
     }
     double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (!ReadNumber(number, value)) {
         value = Magnitude(parts) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return parts.negative ? -value : value;

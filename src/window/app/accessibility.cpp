@@ -16,6 +16,7 @@
 #include "geometry/figure.h"
 #include "geometry/labels.h"
 #include "interaction/hit_test.h"
+#include "platform/window_system.h"
 #include "table/coordinate_table.h"
 #include "table/number_text.h"
 #include "table/spoken_text.h"
@@ -35,6 +36,25 @@ QAccessibleInterface* WindowInterface(const QString& className, QObject* object)
         return new QAccessibleWidget(static_cast<LessonWindow*>(object), QAccessible::Window);
     }
     return nullptr;
+}
+
+// Where the window lies in a document that readers read instead (the
+// browser's page), the announcer's words go there, and the drawing area,
+// which a learner has to find, has its place there.
+void TellTheDocument(QWidget* drawingArea)
+{
+    const platform::WindowSystem& system = platform::CurrentWindowSystem();
+    if (!system.HasOwnAccessibilityTree()) {
+        return;
+    }
+    widgets::SetAccessibleEventSink([&system](QAccessibleEvent& event) {
+        QAccessibleInterface* about = event.accessibleInterface();
+        if (event.type() == QAccessible::ObjectShow && about != nullptr &&
+            about->role() == QAccessible::Notification) {
+            system.Announce(about->text(QAccessible::Name));
+        }
+    });
+    system.ShowInDocument(drawingArea);
 }
 } // namespace
 
@@ -72,6 +92,7 @@ void LessonWindow::describeForScreenReaders()
     new widgets::StringGridAnnouncer(coordinateTable);
     // The white strip along the bottom carries what the window tells.
     new widgets::Announcer(bottomStrip);
+    TellTheDocument(drawingArea);
 }
 
 void LessonWindow::notePlacesSetAnew()

@@ -28,6 +28,11 @@ const WindowSystem& CurrentWindowSystem()
         return Win32WindowSystem();
     }
 #endif
+#ifdef Q_OS_WASM
+    if (name == QLatin1String("wasm")) {
+        return WebWindowSystem();
+    }
+#endif
     if (name.startsWith(QLatin1String("wayland"))) {
         return WaylandWindowSystem();
     }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 
@@ -26,7 +27,8 @@ namespace platform {
 // window_system_<name>.cpp, with a class derived from this one that
 // overrides what it does otherwise, an accessor declared below, and a line
 // in CurrentWindowSystem (window_system.cpp). The build compiles a file
-// with x11 or win32 in its name only for that system (src/CMakeLists.txt).
+// with x11, win32 or web in its name only for that system
+// (src/CMakeLists.txt).
 class WindowSystem {
 public:
     WindowSystem() = default;
@@ -118,6 +120,17 @@ public:
     // shown anew at once. Call once, after the window is first shown; by
     // default nothing.
     virtual void ReturnAtOnceFromMinimised(QWidget* window) const;
+
+    // Whether the window lies in a document with an accessibility tree of
+    // its own that a screen reader reads instead of the window's (the
+    // browser's page, to which Qt 6.4 gives nothing of the window). There
+    // the words the window tells go to that document (Announce), and the
+    // widgets a learner needs to find get a place in it with their name and
+    // role (ShowInDocument). By default not: readers read the window.
+    virtual bool HasOwnAccessibilityTree() const;
+    virtual void Announce(const QString& message) const;
+    // Call once the widget exists; its place follows it from then on.
+    virtual void ShowInDocument(QWidget* widget) const;
 };
 
 // Before the application object exists, with the count of the program's
@@ -135,6 +148,9 @@ const WindowSystem& CurrentWindowSystem();
 const WindowSystem& GenericWindowSystem();
 const WindowSystem& X11WindowSystem(); // built only where xcb is found
 const WindowSystem& WaylandWindowSystem();
+#ifdef Q_OS_WASM
+const WindowSystem& WebWindowSystem();
+#endif
 #ifdef Q_OS_WIN
 const WindowSystem& Win32WindowSystem();
 void PrepareWin32Process(int argc);

@@ -70,6 +70,15 @@ bool WindowSystem::FitsScaleToWorkArea() const
 
 void WindowSystem::ReturnAtOnceFromMinimised(QWidget* /*window*/) const {}
 
+bool WindowSystem::HasOwnAccessibilityTree() const
+{
+    return false;
+}
+
+void WindowSystem::Announce(const QString& /*message*/) const {}
+
+void WindowSystem::ShowInDocument(QWidget* /*widget*/) const {}
+
 const WindowSystem& GenericWindowSystem()
 {
     static const WindowSystem generic;

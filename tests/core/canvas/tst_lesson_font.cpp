@@ -22,7 +22,7 @@ QByteArray Original(const char* file)
 // A face as the program has it.
 QByteArray CompiledIn(const char* file)
 {
-    return QResource(QStringLiteral(":/fonts/%1").arg(QLatin1String(file))).uncompressedData();
+    return QResource(QStringLiteral(":/lesson-font/%1").arg(QLatin1String(file))).uncompressedData();
 }
 
 QByteArray TableOf(const QByteArray& font, const char* tag)
