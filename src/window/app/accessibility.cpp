@@ -4,6 +4,7 @@
 // points with their coordinates, in the texts the table writes.
 #include "app/lesson_window.h"
 
+#include "accessibility/accessible_events.h"
 #include "accessibility/accessible_factory.h"
 #include "accessibility/announcer.h"
 #include "accessibility/picture_accessible.h"
