@@ -1,13 +1,46 @@
 #pragma once
 
+#include <QImage>
 #include <QRect>
 #include <QSize>
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 namespace canvas {
+
+class TileSet;
+
+// The pixels of an image's tiles as they were before a drawing first wrote
+// into them, so that they can be put back: for a background under a figure
+// of thin lines, a fraction of a copy of the whole image.
+class KeptTiles {
+public:
+    // Nothing kept, for tiles of `image`, which must outlive the keeping.
+    void reset(const QImage& image);
+    // Keeps the tile (column, row) as the image holds it now, once.
+    void keep(int column, int row);
+    // Writes every kept tile back into the image it was kept from (or one
+    // of the same size).
+    void putBack(QImage& image) const;
+    // Tiles kept since the last reset.
+    int count() const { return used_; }
+
+private:
+    static constexpr int TilesPerChunk = 64;
+    const QRgb* tilePixels(int slot) const;
+    QRgb* tilePixels(int slot);
+
+    const QImage* image_ = nullptr;
+    int columns_ = 0;
+    std::vector<int> slots_; // per tile: where its pixels are kept, -1 where not
+    // Chunks of tiles rather than one array: growing never copies what is
+    // kept, nor holds it twice. Kept from one reset to the next.
+    std::vector<std::unique_ptr<QRgb[]>> chunks_;
+    int used_ = 0;
+};
 
 // Which 32 x 32 tiles of an image were written. A drawing's lines are thin
 // and far apart, so the tiles they touch hold far fewer pixels than the box
@@ -25,13 +58,26 @@ public:
         marked_.assign(size_t(columns_) * size_t(rows_), 0);
     }
 
+    // From now on, each tile marked for the first time is first kept there
+    // (null: nowhere).
+    void keepBeforeMarking(KeptTiles* keeper) { keeper_ = keeper; }
+
     // Marks the tiles of the pixels first..last of row y, which lie in the
-    // image.
+    // image, before they are written.
     void mark(int y, int first, int last)
     {
         uint8_t* row = marked_.data() + size_t(y >> TileShift) * size_t(columns_);
         const int firstTile = first >> TileShift;
         const int lastTile = last >> TileShift;
+        if (keeper_ != nullptr) {
+            for (int tile = firstTile; tile <= lastTile; ++tile) {
+                if (row[tile] == 0) {
+                    row[tile] = 1;
+                    keeper_->keep(tile, y >> TileShift);
+                }
+            }
+            return;
+        }
         // Mostly one tile, or two side by side: no library call for those.
         row[firstTile] = 1;
         row[lastTile] = 1;
@@ -79,6 +125,7 @@ private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<uint8_t> marked_;
+    KeptTiles* keeper_ = nullptr;
 };
 
 } // namespace canvas

@@ -68,7 +68,7 @@ void ScaleNextApplicationBy(double scale)
 // smaller one where the window would not fit the screen; returns the exit
 // code, or nothing where the application has to be made anew at a smaller
 // scale.
-std::optional<int> RunAtScale(int argc, char** argv)
+std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
 {
     QApplication application(argc, argv);
     // Where a desktop names the running program; no display name is set, so
@@ -79,6 +79,9 @@ std::optional<int> RunAtScale(int argc, char** argv)
     UseLightStyle(application);
 
     LessonWindow window;
+    if (made) {
+        made(window);
+    }
     const QMargins frame = PrepareFrame(window);
     if (const std::optional<double> scale = SmallerScaleToFit(window, frame)) {
         ScaleNextApplicationBy(*scale);
@@ -126,7 +129,7 @@ QIcon ApplicationIcon()
     return icon;
 }
 
-int RunApplication(int argc, char** argv)
+int RunApplication(int argc, char** argv, const WindowMade& made)
 {
     platform::PrepareProcess(argc);
     // Help and version need no display, so they come before Qt looks for one.
@@ -142,7 +145,7 @@ int RunApplication(int argc, char** argv)
     const std::vector<char*> arguments(argv, argv + argc);
     for (;;) {
         std::vector<char*> copy = arguments;
-        if (const std::optional<int> result = RunAtScale(argc, copy.data())) {
+        if (const std::optional<int> result = RunAtScale(argc, copy.data(), made)) {
             return *result;
         }
     }
