@@ -78,6 +78,8 @@ void LessonWindow::collectTitles()
 void LessonWindow::resetLesson()
 {
     const bool figureWasAtStart = noteBeforeReset();
+    // The script's ticks and the reset itself render once, as it ends.
+    holdRendering();
     State.Configuring = true;
     QString failure;
     try {
@@ -104,6 +106,7 @@ void LessonWindow::resetLesson()
         failure = QString::fromUtf8(error.what());
     }
     redrawScene();
+    releaseRendering();
     State.Configuring = false;
     noteReset(figureWasAtStart);
     if (!failure.isNull()) {
