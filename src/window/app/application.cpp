@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/lesson_window.h"
+#include "app/resource_icon.h"
 
 #include "platform/device_pixels.h"
 #include "platform/session_mode.h"
@@ -122,11 +123,8 @@ void ShowCentred(QWidget& window, const QMargins& frame)
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/punktspiegelung.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return QIcon(new ResourceIconEngine(QStringLiteral(":/icons/%1x%1/punktspiegelung.png"),
+                                        {16, 24, 32, 48, 64, 128, 256}));
 }
 
 int RunApplication(int argc, char** argv, const WindowMade& made)
