@@ -1,6 +1,7 @@
 #include "app/resource_icon.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 
@@ -35,7 +36,11 @@ QPixmap ResourceIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::S
     if (actual.isEmpty()) {
         return {};
     }
-    QImage picture(pattern_.arg(sideFor(size)));
+    // Read as what it is: guessing the format would load every image
+    // plugin of the machine to ask it.
+    QImageReader reader(pattern_.arg(sideFor(size)), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage picture = reader.read();
     if (picture.isNull()) {
         return {};
     }
