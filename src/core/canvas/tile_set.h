@@ -25,17 +25,19 @@ public:
     // Writes every kept tile back into the image it was kept from (or one
     // of the same size).
     void putBack(QImage& image) const;
-    // Tiles kept since the last reset.
+    // Tiles kept pixel by pixel since the last reset (not those of one
+    // colour, kept as that colour).
     int count() const { return used_; }
 
 private:
-    static constexpr int TilesPerChunk = 64;
+    static constexpr int TilesPerChunk = 16;
     const QRgb* tilePixels(int slot) const;
     QRgb* tilePixels(int slot);
 
     const QImage* image_ = nullptr;
     int columns_ = 0;
     std::vector<int> slots_; // per tile: where its pixels are kept, -1 where not
+    std::vector<QRgb> colours_; // of the tiles of one colour
     // Chunks of tiles rather than one array: growing never copies what is
     // kept, nor holds it twice. Kept from one reset to the next.
     std::vector<std::unique_ptr<QRgb[]>> chunks_;
