@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -40,6 +41,30 @@ void UseLightStyle(QApplication& application)
     palette.setColor(QPalette::ToolTipText, Qt::black);
     application.setPalette(palette);
 }
+
+// Runs an action once, just after the window's first paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action) : QObject(&window), action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window's repaint goes out with its update request; what is
+        // queued now comes once that has painted and reached the screen.
+        if (event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, std::move(action_), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 // The scale at which the window, frame included, fits the screen's work
 // area, where that is less than the desktop's and the window system leaves
@@ -76,7 +101,6 @@ std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
     // Qt appends nothing to the window's own caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
-    QApplication::setWindowIcon(ApplicationIcon());
     UseLightStyle(application);
 
     LessonWindow window;
@@ -89,6 +113,10 @@ std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
         return std::nullopt;
     }
     ShowCentred(window, frame);
+    // Decoding the icon's seven pictures and handing them to the window
+    // system would hold up the first frame by a millisecond or more; the
+    // title bar and the task bar take the icon a moment after it instead.
+    new AfterFirstPaint(window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     const int result = QApplication::exec();
     return result;
 }
