@@ -5,35 +5,10 @@
 namespace canvas {
 
 namespace {
-constexpr int Side = TileSet::TileSide;
-constexpr int TilePixels = Side * Side;
-} // namespace
-
-namespace {
-// Slots below NotKept name a tile of one colour, kept as that colour alone.
-constexpr int NotKept = -1;
-int UniformSlot(size_t colour)
-{
-    return NotKept - 1 - int(colour);
-}
-size_t UniformColour(int slot)
-{
-    return size_t(NotKept - 1 - slot);
-}
-
-// Whether every pixel of the rows top..bottom-1, columns left..left+width-1
-// has the colour of the first.
-bool OneColour(const QImage& image, int left, int width, int top, int bottom)
-{
-    const QRgb first = reinterpret_cast<const QRgb*>(image.constScanLine(top))[left];
-    for (int y = top; y < bottom; ++y) {
-        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y)) + left;
-        if (std::any_of(row, row + width, [first](QRgb pixel) { return pixel != first; })) {
-            return false;
-        }
-    }
-    return true;
-}
+// Distinct rows of a tile a new row is compared with, the latest first: a
+// background's tile has a few, text may have many, which are then kept as
+// they come rather than searched.
+constexpr int RowsCompared = 4;
 } // namespace
 
 void KeptTiles::reset(const QImage& image)
@@ -41,70 +16,67 @@ void KeptTiles::reset(const QImage& image)
     image_ = &image;
     columns_ = (image.width() + Side - 1) / Side;
     const int rows = (image.height() + Side - 1) / Side;
-    slots_.assign(size_t(columns_) * size_t(rows), NotKept);
-    colours_.clear();
-    used_ = 0;
+    kept_.assign(size_t(columns_) * size_t(rows), 0);
+    tiles_.clear();
+    rowsUsed_ = 0;
 }
 
-const QRgb* KeptTiles::tilePixels(int slot) const
+const QRgb* KeptTiles::keptRow(int index) const
 {
-    return chunks_[size_t(slot / TilesPerChunk)].get() + size_t(slot % TilesPerChunk) * TilePixels;
+    return chunks_[size_t(index / RowsPerChunk)].get() + size_t(index % RowsPerChunk) * Side;
 }
 
-QRgb* KeptTiles::tilePixels(int slot)
+QRgb* KeptTiles::newRow()
 {
-    return chunks_[size_t(slot / TilesPerChunk)].get() + size_t(slot % TilesPerChunk) * TilePixels;
+    if (size_t(rowsUsed_ / RowsPerChunk) >= chunks_.size()) {
+        chunks_.push_back(std::make_unique_for_overwrite<QRgb[]>(size_t(RowsPerChunk) * Side));
+    }
+    QRgb* row = chunks_[size_t(rowsUsed_ / RowsPerChunk)].get() + size_t(rowsUsed_ % RowsPerChunk) * Side;
+    ++rowsUsed_;
+    return row;
 }
 
 void KeptTiles::keep(int column, int row)
 {
-    int& slot = slots_[size_t(row) * size_t(columns_) + size_t(column)];
-    if (slot != NotKept) {
+    uint8_t& kept = kept_[size_t(row) * size_t(columns_) + size_t(column)];
+    if (kept != 0) {
         return;
     }
+    kept = 1;
+    Tile tile{column, row, rowsUsed_, {}};
     const int left = column * Side;
-    const int width = std::min(Side, image_->width() - left);
+    const size_t bytes = size_t(std::min(Side, image_->width() - left)) * 4;
     const int top = row * Side;
     const int bottom = std::min(top + Side, image_->height());
-    // Most of a background is white, or one colour between grid lines.
-    if (OneColour(*image_, left, width, top, bottom)) {
-        slot = UniformSlot(colours_.size());
-        colours_.push_back(reinterpret_cast<const QRgb*>(image_->constScanLine(top))[left]);
-        return;
+    int distinct = 0;
+    for (int y = top; y < bottom; ++y) {
+        const QRgb* pixels = reinterpret_cast<const QRgb*>(image_->constScanLine(y)) + left;
+        int same = -1;
+        for (int k = distinct - 1; k >= std::max(0, distinct - RowsCompared); --k) {
+            if (std::memcmp(keptRow(tile.firstRow + k), pixels, bytes) == 0) {
+                same = k;
+                break;
+            }
+        }
+        if (same < 0) {
+            std::memcpy(newRow(), pixels, bytes);
+            same = distinct++;
+        }
+        tile.rowOf[size_t(y - top)] = uint8_t(same);
     }
-    slot = used_++;
-    if (size_t(slot / TilesPerChunk) >= chunks_.size()) {
-        chunks_.push_back(std::make_unique_for_overwrite<QRgb[]>(size_t(TilesPerChunk) * TilePixels));
-    }
-    QRgb* to = tilePixels(slot);
-    for (int y = top; y < bottom; ++y, to += Side) {
-        std::memcpy(to, reinterpret_cast<const QRgb*>(image_->constScanLine(y)) + left, size_t(width) * 4);
-    }
+    tiles_.push_back(tile);
 }
 
 void KeptTiles::putBack(QImage& image) const
 {
-    const int rows = int(slots_.size()) / std::max(columns_, 1);
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns_; ++column) {
-            const int slot = slots_[size_t(row) * size_t(columns_) + size_t(column)];
-            if (slot == NotKept) {
-                continue;
-            }
-            const int left = column * Side;
-            const int width = std::min(Side, image.width() - left);
-            const int bottom = std::min(row * Side + Side, image.height());
-            if (slot < NotKept) {
-                const QRgb colour = colours_[UniformColour(slot)];
-                for (int y = row * Side; y < bottom; ++y) {
-                    std::fill_n(reinterpret_cast<QRgb*>(image.scanLine(y)) + left, width, colour);
-                }
-                continue;
-            }
-            const QRgb* from = tilePixels(slot);
-            for (int y = row * Side; y < bottom; ++y, from += Side) {
-                std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(y)) + left, from, size_t(width) * 4);
-            }
+    for (const Tile& tile : tiles_) {
+        const int left = tile.column * Side;
+        const size_t bytes = size_t(std::min(Side, image.width() - left)) * 4;
+        const int top = tile.row * Side;
+        const int bottom = std::min(top + Side, image.height());
+        for (int y = top; y < bottom; ++y) {
+            std::memcpy(reinterpret_cast<QRgb*>(image.scanLine(y)) + left,
+                        keptRow(tile.firstRow + tile.rowOf[size_t(y - top)]), bytes);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -15,9 +16,13 @@ class TileSet;
 
 // The pixels of an image's tiles as they were before a drawing first wrote
 // into them, so that they can be put back: for a background under a figure
-// of thin lines, a fraction of a copy of the whole image.
+// of thin lines, a fraction of a copy of the whole image. A background's
+// rows repeat (white, a grid line, white with the dots where the lines
+// cross), so each tile keeps each of its distinct rows once.
 class KeptTiles {
 public:
+    static constexpr int Side = 32; // TileSet::TileSide
+
     // Nothing kept, for tiles of `image`, which must outlive the keeping.
     void reset(const QImage& image);
     // Keeps the tile (column, row) as the image holds it now, once.
@@ -25,23 +30,29 @@ public:
     // Writes every kept tile back into the image it was kept from (or one
     // of the same size).
     void putBack(QImage& image) const;
-    // Tiles kept pixel by pixel since the last reset (not those of one
-    // colour, kept as that colour).
-    int count() const { return used_; }
+    // Rows of tile pixels kept since the last reset, each distinct row of a
+    // tile once.
+    int rowCount() const { return rowsUsed_; }
 
 private:
-    static constexpr int TilesPerChunk = 16;
-    const QRgb* tilePixels(int slot) const;
-    QRgb* tilePixels(int slot);
+    static constexpr int RowsPerChunk = 512;
+    struct Tile {
+        int column;
+        int row;
+        int firstRow;                 // its rows in the kept rows from here
+        std::array<uint8_t, Side> rowOf; // per pixel row, which of them
+    };
+    const QRgb* keptRow(int index) const;
+    QRgb* newRow();
 
     const QImage* image_ = nullptr;
     int columns_ = 0;
-    std::vector<int> slots_; // per tile: where its pixels are kept, -1 where not
-    std::vector<QRgb> colours_; // of the tiles of one colour
-    // Chunks of tiles rather than one array: growing never copies what is
+    std::vector<uint8_t> kept_; // per tile: whether it is kept
+    std::vector<Tile> tiles_;
+    // Chunks of rows rather than one array: growing never copies what is
     // kept, nor holds it twice. Kept from one reset to the next.
     std::vector<std::unique_ptr<QRgb[]>> chunks_;
-    int used_ = 0;
+    int rowsUsed_ = 0;
 };
 
 // Which 32 x 32 tiles of an image were written. A drawing's lines are thin
@@ -51,6 +62,7 @@ class TileSet {
 public:
     static constexpr int TileShift = 5;
     static constexpr int TileSide = 1 << TileShift;
+    static_assert(TileSide == KeptTiles::Side);
 
     // No tile marked, over an image of this size (image pixels).
     void reset(QSize image)

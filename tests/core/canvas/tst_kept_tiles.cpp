@@ -34,7 +34,7 @@ class TestKeptTiles : public QObject {
 private slots:
     void putBackRestoresTheBackground_data();
     void putBackRestoresTheBackground();
-    void tilesOfOneColourKeepNoPixels();
+    void repeatedRowsAreKeptOnce();
 };
 
 void TestKeptTiles::putBackRestoresTheBackground_data()
@@ -88,9 +88,10 @@ void TestKeptTiles::putBackRestoresTheBackground()
     QCOMPARE(image, background);
 }
 
-// A white tile, or one between the grid's lines, costs no copy of its
-// pixels; one with a grid line through it does.
-void TestKeptTiles::tilesOfOneColourKeepNoPixels()
+// A tile keeps each distinct row once: one between the grid's lines a
+// single white row, one where two grid lines cross the line's row and the
+// row with the other line's dot.
+void TestKeptTiles::repeatedRowsAreKeptOnce()
 {
     const QImage background = Background(QSize(128, 96), 64);
     QImage image = background.copy();
@@ -104,7 +105,7 @@ void TestKeptTiles::tilesOfOneColourKeepNoPixels()
     canvas.line(1, 1, 1, 30);    // the first tile holds the grid lines at 0
     canvas.line(45, 40, 60, 40); // this one lies between them
     QCOMPARE(written.rects(), (std::vector<QRect>{QRect(0, 0, 32, 32), QRect(32, 32, 32, 32)}));
-    QCOMPARE(kept.count(), 1);
+    QCOMPARE(kept.rowCount(), 3);
     kept.putBack(image);
     QCOMPARE(image, background);
 }
