@@ -1,12 +1,16 @@
 // Time from the start of the program to its first painted frame: the
-// application, the window with all its controls, the lesson script, the
-// first rendering, the question to the window manager how wide its frame
-// will be and the window placed as the program places it, until the paint
-// box receives its first paint event. With --bare, the same for a bare Qt
-// window of the lesson's size, the yardstick started the same way. Runs on
-// the display it finds (offscreen when there is none), under whatever window
+// program's own start (RunApplication, as main calls it: the 96-dpi layout,
+// the style, the palette, the icon, the window with all its controls, the
+// lesson script, the first rendering, the question to the window manager how
+// wide its frame will be and the window placed as the program places it),
+// until the paint box receives its first paint event. With --bare, the same
+// for a bare Qt window of the lesson's size, the yardstick. Runs on the
+// display it finds (offscreen when there is none), under whatever window
 // manager runs there, with Qt's accessibility bridge when the environment
-// turns it on.
+// turns it on. Where the environment holds BENCH_LAUNCHED, the moment the
+// caller started the process (seconds since 1970, as bash's EPOCHREALTIME
+// gives them), it also says how long after that the frame came: the
+// loading of the libraries included.
 #include "app/application.h"
 #include "app/lesson_window.h"
 #include "controls/paint_box.h"
@@ -15,6 +19,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstring>
 #include <memory>
@@ -58,6 +63,18 @@ double MillisecondsSinceProcessStart()
 }
 #endif
 
+// Milliseconds since the caller's BENCH_LAUNCHED, or -1 without one.
+double MillisecondsSinceLaunch()
+{
+    bool ok = false;
+    const double launched = qgetenv("BENCH_LAUNCHED").replace(',', '.').toDouble(&ok);
+    if (!ok) {
+        return -1;
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(now).count() - launched * 1000.0;
+}
+
 // Notes the moment the paint box is first asked to paint.
 class FirstPaint : public QObject {
 public:
@@ -69,6 +86,9 @@ public:
             seen_ = true;
             fromMain_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
             fromProcess_ = MillisecondsSinceProcessStart();
+            fromLaunch_ = MillisecondsSinceLaunch();
+            platform_ = QGuiApplication::platformName();
+            accessible_ = QAccessible::isActive();
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);
         }
         return QObject::eventFilter(watched, event);
@@ -77,10 +97,26 @@ public:
     bool seen_ = false;
     double fromMain_ = 0;
     double fromProcess_ = 0;
+    double fromLaunch_ = -1;
+    QString platform_;
+    bool accessible_ = false;
 
 private:
     std::chrono::steady_clock::time_point start_;
 };
+
+// A bare Qt window of the lesson's size, as a program with nothing else
+// would show it; returns the event loop's exit code.
+int RunBareWindow(int argc, char** argv, FirstPaint& first)
+{
+    QApplication application(argc, argv);
+    QWidget window;
+    window.resize(LessonWindow::DesignWidth, LessonWindow::DesignHeight);
+    window.installEventFilter(&first);
+    window.show();
+    QTimer::singleShot(20000, &application, &QCoreApplication::quit);
+    return QApplication::exec();
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -92,28 +128,26 @@ int main(int argc, char** argv)
     }
 #endif
     const bool bare = argc > 1 && std::strcmp(argv[1], "--bare") == 0;
-    QApplication application(argc, argv);
     FirstPaint first(start);
-    std::unique_ptr<QWidget> window;
     if (bare) {
-        window = std::make_unique<QWidget>();
-        window->resize(LessonWindow::DesignWidth, LessonWindow::DesignHeight);
-        window->installEventFilter(&first);
-        window->show();
+        RunBareWindow(1, argv, first);
     } else {
-        auto lesson = std::make_unique<LessonWindow>();
-        lesson->drawingArea->installEventFilter(&first);
-        ShowCentred(*lesson, PrepareFrame(*lesson));
-        window = std::move(lesson);
+        // The program's own start sees no arguments, as a user starts it.
+        RunApplication(1, argv, [&](LessonWindow& window) {
+            window.drawingArea->installEventFilter(&first);
+            QTimer::singleShot(20000, &window, &QWidget::close);
+        });
     }
-    QTimer::singleShot(20000, &application, &QCoreApplication::quit);
-    QApplication::exec();
     if (!first.seen_) {
         std::printf("first painted frame: none within 20 s\n");
         return 1;
     }
-    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start (%s%s%s)\n",
-                first.fromMain_, first.fromProcess_, qPrintable(QGuiApplication::platformName()),
-                bare ? ", a bare Qt window" : "", QAccessible::isActive() ? ", accessibility bridge on" : "");
+    std::printf("first painted frame  %6.1f ms from main, about %.0f ms from process start", first.fromMain_,
+                first.fromProcess_);
+    if (first.fromLaunch_ >= 0) {
+        std::printf(", %.1f ms from launch", first.fromLaunch_);
+    }
+    std::printf(" (%s%s%s)\n", qPrintable(first.platform_), bare ? ", a bare Qt window" : "",
+                first.accessible_ ? ", accessibility bridge on" : "");
     return 0;
 }

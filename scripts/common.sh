@@ -4,8 +4,9 @@
 # The packages needed to build and start the program. Qt's private headers
 # serve the window's native interface under Wayland and teach Qt's AT-SPI
 # bridge the toggle button (src/window/platform/atspi_roles.cpp); libwayland's
-# headers let the window hear a Wayland compositor, AT-SPI's its constants.
-BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra
+# headers let the window hear a Wayland compositor, AT-SPI's its constants;
+# fontTools subsets the compiled-in typeface (src/CMakeLists.txt).
+BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra python3-fonttools
   qt6-base-private-dev libwayland-dev libatspi2.0-dev)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)

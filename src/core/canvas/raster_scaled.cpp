@@ -83,9 +83,8 @@ void SolidBand(Surface& surface, Walk at, Steps steps, bool xMajor, int64_t majo
     int firstTile = -1; // of the band's first and last pixel at the last mark
     int lastTile = -1;
     for (int64_t i = steps.first; i <= steps.last; ++i) {
-        for (int k = 0; k < width; ++k) {
-            p[k * bandStep] = colour;
-        }
+        // Marked before the write: a tile set may keep a tile's pixels as
+        // they were before anything wrote into it.
         if (tiles != nullptr) {
             const int first = tileOf(x, y);
             const int last = tileOf(x + bandX, y + bandY);
@@ -95,6 +94,9 @@ void SolidBand(Surface& surface, Walk at, Steps steps, bool xMajor, int64_t majo
                 tiles->mark(y, x, x);
                 tiles->mark(y + bandY, x + bandX, x + bandX);
             }
+        }
+        for (int k = 0; k < width; ++k) {
+            p[k * bandStep] = colour;
         }
         p += alongStep;
         x += dxAlong;

@@ -2,7 +2,6 @@
 
 #include "geometry/grid_axes.h"
 
-#include <cstring>
 
 namespace geometry {
 
@@ -29,53 +28,29 @@ void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec)
     }
 }
 
-namespace {
-
-// The tiles of `image` taken from `background`, an image of the same size.
-void PutBack(QImage& image, const QImage& background, const canvas::TileSet& tiles)
-{
-    const qsizetype rowBytes = image.bytesPerLine();
-    uchar* to = image.bits();
-    const uchar* from = background.constBits();
-    for (QRect rect : tiles.rects()) {
-        rect &= image.rect();
-        const qsizetype offset = qsizetype(rect.left()) * 4;
-        const size_t bytes = size_t(rect.width()) * 4;
-        for (int y = rect.top(); y <= rect.bottom(); ++y) {
-            std::memcpy(to + y * rowBytes + offset, from + y * rowBytes + offset, bytes);
-        }
-    }
-}
-
-} // namespace
-
 void BackgroundCache::lay(canvas::Canvas& canvas, const BackgroundSpec& spec)
 {
     QImage& image = canvas.image();
     Q_ASSERT(canvas.scale() == spec.devicePixelRatio);
-    const bool sameSpec = spec_ == spec && pixels_.size() == image.size();
-    const bool untouched = sameSpec && imageHoldsLastRendering_;
+    const bool untouched = spec_ == spec && image_.size() == image.size() && imageHoldsLastRendering_;
     imageHoldsLastRendering_ = false;
     canvas.setWrittenTiles(nullptr);
+    drawnInto_.keepBeforeMarking(nullptr);
     image_ = image.rect();
     changedWhole_ = !untouched;
     if (untouched) {
         changedTiles_ = drawnInto_;
-        PutBack(image, pixels_, drawnInto_);
-        canvas.setState(stateAfter_);
-    } else if (sameSpec) {
-        if (!image.isNull()) {
-            std::memcpy(image.bits(), pixels_.constBits(), size_t(pixels_.sizeInBytes()));
-        }
+        kept_.putBack(image);
         canvas.setState(stateAfter_);
     } else {
         spec_.reset();
         DrawBackground(canvas, spec);
-        pixels_ = image.copy();
         stateAfter_ = canvas.state();
         spec_ = spec;
     }
+    kept_.reset(image);
     drawnInto_.reset(image.size());
+    drawnInto_.keepBeforeMarking(&kept_);
     canvas.setWrittenTiles(&drawnInto_);
 }
 
@@ -86,6 +61,15 @@ void BackgroundCache::finish(canvas::Canvas& canvas)
         changedTiles_.add(drawnInto_);
     }
     imageHoldsLastRendering_ = true;
+}
+
+void BackgroundCache::drawOver(canvas::Canvas& canvas)
+{
+    if (imageHoldsLastRendering_ && canvas.image().rect() == image_) {
+        canvas.setWrittenTiles(&drawnInto_);
+    } else {
+        invalidate();
+    }
 }
 
 std::vector<QRect> BackgroundCache::changedRects() const

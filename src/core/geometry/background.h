@@ -4,8 +4,6 @@
 #include "canvas/tile_set.h"
 #include "geometry/render_context.h"
 
-#include <QImage>
-
 #include <optional>
 #include <vector>
 
@@ -35,12 +33,14 @@ struct BackgroundSpec {
 // first.
 void DrawBackground(canvas::Canvas& canvas, const BackgroundSpec& spec);
 
-// The background of the last rendering, kept so that the next one with the
-// same spec need not draw hundreds of grid lines and numbers again. While
-// the image still holds the last rendering, only the tiles that rendering
-// drew into are put back from the kept background; after invalidate() the
-// whole background is copied in one piece. Either way the image and the
-// canvas state come out exactly as DrawBackground leaves them.
+// The background of the last rendering, kept where it is needed so that the
+// next rendering with the same spec need not draw hundreds of grid lines and
+// numbers again: of every tile that the rest of the rendering (and whatever
+// is drawn over it through drawOver()) writes into, the background's pixels
+// are kept before the first write, and the next rendering puts just those
+// back. After invalidate(), or with another spec, the background is drawn
+// anew. Either way the image and the canvas state come out exactly as
+// DrawBackground leaves them.
 class BackgroundCache {
 public:
     // Puts the background into the canvas, which starts from the default
@@ -50,8 +50,12 @@ public:
     void lay(canvas::Canvas& canvas, const BackgroundSpec& spec);
     // The rendering is complete; stops marking.
     void finish(canvas::Canvas& canvas);
+    // `canvas`, over the image of the last rendering, is to draw over its
+    // picture outside a rendering: it marks the tiles it writes, as the
+    // rendering did, so that the next rendering puts their background back.
+    void drawOver(canvas::Canvas& canvas);
     // The image was written outside a rendering: the next rendering cannot
-    // tell where, and copies the whole background instead.
+    // tell where, and draws the whole background anew.
     void invalidate() { imageHoldsLastRendering_ = false; }
 
     // Where the last rendering changed the image (device pixels, inside the
@@ -62,7 +66,7 @@ public:
 
 private:
     std::optional<BackgroundSpec> spec_;
-    QImage pixels_;
+    canvas::KeptTiles kept_; // the background's pixels of the tiles in drawnInto_
     canvas::CanvasState stateAfter_;
     canvas::TileSet drawnInto_; // where the last rendering drew over the background
     QRect image_;                 // the image of the last rendering

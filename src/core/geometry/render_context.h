@@ -36,6 +36,7 @@ struct FigureOptions {
     bool mirrorLines = false;      // CB1 "Spiegellinien"
     bool secondReflection = false; // CB2 "2.Punktspiegelung"
     bool showTranslation = false;  // CB3 "Verschiebung zeigen"
+    friend bool operator==(const FigureOptions&, const FigureOptions&) = default;
 };
 
 // Points of one set (images, second images) by their number 1 to 8; entry 0

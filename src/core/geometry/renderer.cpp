@@ -1,7 +1,5 @@
 #include "geometry/renderer.h"
 
-#include "canvas/canvas.h"
-
 #include <cmath>
 #include <vector>
 
@@ -64,6 +62,8 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
     const double ratio = inputs.devicePixelRatio;
     const QSize size = DeviceSize(inputs.sizes.panelWidth, inputs.sizes.panelHeight, ratio);
     if (backBuffer_.size() != size || backBuffer_.devicePixelRatio() != ratio) {
+        // Freed first: the old picture is of no use, and never two at once.
+        backBuffer_ = QImage();
         backBuffer_ = QImage(size, QImage::Format_RGB32);
         backBuffer_.setDevicePixelRatio(ratio);
     }
@@ -80,10 +80,11 @@ Renderer::Result Renderer::render(const SceneInputs& inputs)
     return result;
 }
 
-QImage& Renderer::drawOver()
+canvas::Canvas Renderer::drawOver()
 {
-    background_.invalidate();
-    return backBuffer_;
+    canvas::Canvas canvas(backBuffer_);
+    background_.drawOver(canvas);
+    return canvas;
 }
 
 } // namespace geometry

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "canvas/canvas.h"
 #include "geometry/background.h"
 #include "geometry/scene.h"
 
@@ -32,10 +33,10 @@ public:
     // Renderings so far; tests read it to tell whether an event repainted.
     quint64 renderings() const { return renderings_; }
 
-    // The back buffer, for drawing over the picture outside a rendering
-    // (D1's guide grid). The next rendering then lays the whole background
-    // down again, since it can no longer tell which pixels to put back.
-    QImage& drawOver();
+    // A canvas over the back buffer, for drawing over the picture outside a
+    // rendering (D1's guide grid); the next rendering puts the background
+    // back where it drew, as where the figure did.
+    canvas::Canvas drawOver();
 
 private:
     QImage backBuffer_{0, 0, QImage::Format_RGB32};

@@ -24,6 +24,7 @@ struct SceneInputs {
     FigureOptions options;
     PointTable table{};
     int32_t pointCount = 0;
+    friend bool operator==(const SceneInputs&, const SceneInputs&) = default;
 };
 
 // What a rendering leaves for the rest of the program: the frame it drew in

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/lesson_window.h"
+#include "app/resource_icon.h"
 
 #include "controls/cut_controls_style.h"
 #include "placement/design_size.h"
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStyleFactory>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -39,6 +41,30 @@ void UseLightStyle(QApplication& application)
     palette.setColor(QPalette::ToolTipText, Qt::black);
     application.setPalette(palette);
 }
+
+// Runs an action once, just after the window's first paint.
+class AfterFirstPaint : public QObject {
+public:
+    AfterFirstPaint(QWidget& window, std::function<void()> action) : QObject(&window), action_(std::move(action))
+    {
+        window.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // The window's repaint goes out with its update request; what is
+        // queued now comes once that has painted and reached the screen.
+        if (event->type() == QEvent::UpdateRequest) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(qApp, std::move(action_), Qt::QueuedConnection);
+            deleteLater();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> action_;
+};
 
 // The scale at which the window, frame included, fits the screen's work
 // area, where that is less than the desktop's and the window system leaves
@@ -68,23 +94,29 @@ void ScaleNextApplicationBy(double scale)
 // smaller one where the window would not fit the screen; returns the exit
 // code, or nothing where the application has to be made anew at a smaller
 // scale.
-std::optional<int> RunAtScale(int argc, char** argv)
+std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
 {
     QApplication application(argc, argv);
     // Where a desktop names the running program; no display name is set, so
     // Qt appends nothing to the window's own caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
-    QApplication::setWindowIcon(ApplicationIcon());
     UseLightStyle(application);
 
     LessonWindow window;
+    if (made) {
+        made(window);
+    }
     const QMargins frame = PrepareFrame(window);
     if (const std::optional<double> scale = SmallerScaleToFit(window, frame)) {
         ScaleNextApplicationBy(*scale);
         return std::nullopt;
     }
     ShowCentred(window, frame);
+    // Decoding the icon's seven pictures and handing them to the window
+    // system would hold up the first frame by a millisecond or more; the
+    // title bar and the task bar take the icon a moment after it instead.
+    new AfterFirstPaint(window, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     const int result = QApplication::exec();
     return result;
 }
@@ -119,14 +151,11 @@ void ShowCentred(QWidget& window, const QMargins& frame)
 
 QIcon ApplicationIcon()
 {
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/%1x%1/punktspiegelung.png").arg(size), QSize(size, size));
-    }
-    return icon;
+    return QIcon(new ResourceIconEngine(QStringLiteral(":/icons/%1x%1/punktspiegelung.png"),
+                                        {16, 24, 32, 48, 64, 128, 256}));
 }
 
-int RunApplication(int argc, char** argv)
+int RunApplication(int argc, char** argv, const WindowMade& made)
 {
     platform::PrepareProcess(argc);
     // Help and version need no display, so they come before Qt looks for one.
@@ -142,7 +171,7 @@ int RunApplication(int argc, char** argv)
     const std::vector<char*> arguments(argv, argv + argc);
     for (;;) {
         std::vector<char*> copy = arguments;
-        if (const std::optional<int> result = RunAtScale(argc, copy.data())) {
+        if (const std::optional<int> result = RunAtScale(argc, copy.data(), made)) {
             return *result;
         }
     }

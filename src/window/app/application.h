@@ -2,6 +2,9 @@
 
 #include <QMargins>
 
+#include <functional>
+
+class LessonWindow;
 class QIcon;
 class QWidget;
 
@@ -28,6 +31,10 @@ QMargins PrepareFrame(QWidget& window);
 // right once the window manager has said how wide the frame really is.
 void ShowCentred(QWidget& window, const QMargins& frame);
 
+// Called with each main window made, before it shows (a benchmark watches
+// for its first frame there).
+using WindowMade = std::function<void(LessonWindow&)>;
+
 // Starts the lesson: the application object with its title, the main window
 // FInter, and the event loop until the window closes. Returns the exit code.
-int RunApplication(int argc, char** argv);
+int RunApplication(int argc, char** argv, const WindowMade& made = {});

@@ -68,6 +68,9 @@ void LessonWindow::configureFromScript()
         lines.append(scriptListBox->item(i)->text());
     }
     ScriptLines = std::make_unique<config::StringList>(lines);
+    // One rendering, at the end: what the script sets up in between is
+    // never seen.
+    holdRendering();
     try {
         collectTitles();
         State.StepWidth = 1;
@@ -80,13 +83,18 @@ void LessonWindow::configureFromScript()
         // shows anyway, and finishFirstShow ends the configuration.
         ReportError(QString::fromUtf8(error.what()));
     }
+    releaseRendering();
     // Undo goes back no further than the figure the learner starts with.
     startFigureHistory();
 }
 
 void LessonWindow::finishFirstShow()
 {
-    redrawScene();
+    // The picture of the configuration stands unless showing changed what
+    // it shows (the size, the screen's scale).
+    if (!pictureIsCurrent()) {
+        redrawScene();
+    }
     State.Configuring = false;
 }
 

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -332,6 +333,16 @@ private:
     interaction::FigureHistory figureHistory_;
     uint64_t resets_ = 0; // every reset makes a frame of its own
     bool repaintRequested_ = false;
+    // While above zero, redrawScene only notes that the picture is due: the
+    // script's configuration renders once, at its end.
+    int renderingHeld_ = 0;
+    bool renderingDue_ = false;
+    std::optional<geometry::SceneInputs> lastRendered_;
+    void holdRendering() { ++renderingHeld_; }
+    void releaseRendering();
+    // Whether the last rendering shows the scene as the controls and the
+    // state have it now.
+    bool pictureIsCurrent() const;
     QString refusal_; // the last refused key's reason, and how many were refused
     int refusals_ = 0;
     int placesSetAnew_ = 0; // see notePlacesSetAnew

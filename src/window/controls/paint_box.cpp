@@ -100,6 +100,22 @@ void PaintBox::paintEvent(QPaintEvent* event)
     }
 }
 
+namespace {
+// The device pixels of `area` (paint-box pixels) one to one, at a whole
+// ratio: drawn through a scaling painter, Qt would first stretch each piece
+// into a buffer of its own, as large as the piece.
+void CopyDevicePixels(QPainter& painter, const QImage& image, double ratio, const QRect& area)
+{
+    // The same pixels without a ratio of their own, not copied.
+    const QImage pixels(image.constBits(), image.width(), image.height(), image.bytesPerLine(), image.format());
+    const QRect source(area.topLeft() * int(ratio), area.size() * int(ratio));
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio), true);
+    painter.drawImage(source.topLeft(), pixels, source);
+    painter.restore();
+}
+} // namespace
+
 void PaintBox::copyImage(QPainter& painter, const QRegion& region)
 {
     const double ratio = image_ != nullptr ? image_->devicePixelRatio() : 1.0;
@@ -113,6 +129,8 @@ void PaintBox::copyImage(QPainter& painter, const QRegion& region)
         }
         if (ratio == 1.0) {
             painter.drawImage(area.topLeft(), *image_, area);
+        } else if (ratio == std::floor(ratio)) {
+            CopyDevicePixels(painter, *image_, ratio, area);
         } else {
             const QRectF source(area.x() * ratio, area.y() * ratio, area.width() * ratio, area.height() * ratio);
             painter.drawImage(QRectF(area), *image_, source);

@@ -4,6 +4,7 @@
 #include <QLibraryInfo>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -15,10 +16,15 @@ bool NamesDesktop(const QString& currentDesktop, QLatin1String name)
     return names.contains(name, Qt::CaseInsensitive);
 }
 
+// Compared by hand: a wildcard filter would compile a regular expression,
+// and with it load the expression library, for every start.
 bool WaylandPluginInstalled()
 {
     const QDir platforms(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
-    return !platforms.entryList({QStringLiteral("libqwayland*.so")}, QDir::Files).isEmpty();
+    const QStringList files = platforms.entryList(QDir::Files);
+    return std::any_of(files.begin(), files.end(), [](const QString& file) {
+        return file.startsWith(QLatin1String("libqwayland")) && file.endsWith(QLatin1String(".so"));
+    });
 }
 
 bool PlatformGivenOnCommandLine(int argc, char** argv)
@@ -49,9 +55,11 @@ std::optional<QByteArray> PreferredQtPlatform(const DesktopSession& session)
 
 DesktopSession SessionFromEnvironment()
 {
-    return {qEnvironmentVariable("XDG_SESSION_TYPE"), qEnvironmentVariable("XDG_CURRENT_DESKTOP"),
-            !qEnvironmentVariableIsEmpty("DISPLAY"), !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"),
-            WaylandPluginInstalled()};
+    const QString type = qEnvironmentVariable("XDG_SESSION_TYPE");
+    // Only a Wayland session asks whether Qt could speak Wayland.
+    const bool wayland = type.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0;
+    return {type, qEnvironmentVariable("XDG_CURRENT_DESKTOP"), !qEnvironmentVariableIsEmpty("DISPLAY"),
+            !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"), wayland && WaylandPluginInstalled()};
 }
 
 void ChooseQtPlatform(int argc, char** argv)

@@ -48,6 +48,7 @@ class TestApplication : public QObject {
 private slots:
     void iconShowsPointCentreAndImage_data();
     void iconShowsPointCentreAndImage();
+    void iconOffersEveryPicture();
     void desktopEntryMatchesTheRunningProgram();
 };
 
@@ -57,6 +58,9 @@ void TestApplication::iconShowsPointCentreAndImage_data()
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         QTest::addRow("%dx%d", size, size) << size;
     }
+    // Read from the next larger picture and scaled down.
+    QTest::addRow("40x40, between two pictures") << 40;
+    QTest::addRow("12x12, below the smallest") << 12;
 }
 
 // The icon is drawn on a 128-unit square: A at (24, 34), S at (64, 64),
@@ -73,6 +77,17 @@ void TestApplication::iconShowsPointCentreAndImage()
     QVERIFY2(Near(at(24, 34), QColor(255, 0, 0)), "the point A is a red disc");
     QVERIFY2(Near(at(64, 64), QColor(255, 255, 0)), "the centre S is a yellow disc");
     QVERIFY2(Near(at(104, 94), QColor(0, 128, 0)), "the image A' is a green disc");
+}
+
+// The window system is offered every size the resources hold, and a size
+// beyond the largest gets the largest, never a picture scaled up.
+void TestApplication::iconOffersEveryPicture()
+{
+    const QIcon icon = ApplicationIcon();
+    QCOMPARE(icon.availableSizes(),
+             (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}}));
+    QCOMPARE(icon.actualSize(QSize(512, 512)), QSize(256, 256));
+    QCOMPARE(icon.pixmap(QSize(512, 512)).size(), QSize(256, 256));
 }
 
 // A desktop pairs the running window with its entry (and so shows the

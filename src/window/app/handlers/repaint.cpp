@@ -41,7 +41,12 @@ void ShowLayerStates(const LessonWindow& w)
 
 void LessonWindow::redrawScene()
 {
-    const geometry::Renderer::Result rendered = SceneRenderer.render(SceneNow(*this));
+    if (renderingHeld_ > 0) {
+        renderingDue_ = true;
+        return;
+    }
+    lastRendered_ = SceneNow(*this);
+    const geometry::Renderer::Result rendered = SceneRenderer.render(*lastRendered_);
     // The pointer and the animation work with the shift of the last rendering.
     State.ShiftX = rendered.scene.frame.ShiftX();
     fillTable(rendered.scene);
@@ -51,6 +56,19 @@ void LessonWindow::redrawScene()
     // drag step or an animation tick that is the figure's neighbourhood.
     drawingArea->update(rendered.changed);
     emit drawingArea->accessibleContentsChanged();
+}
+
+bool LessonWindow::pictureIsCurrent() const
+{
+    return lastRendered_ && SceneNow(*this) == *lastRendered_;
+}
+
+void LessonWindow::releaseRendering()
+{
+    if (--renderingHeld_ == 0 && renderingDue_) {
+        renderingDue_ = false;
+        redrawScene();
+    }
 }
 
 // The last step of every rendering, also while the table is hidden and on

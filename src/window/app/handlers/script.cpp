@@ -83,6 +83,8 @@ void LessonWindow::resetLesson()
         // way back, rather than a list of points deleted.
         tellCause(QStringLiteral("Neue Fenstergröße: Die Figur beginnt von vorn. Steuerung Z holt sie zurück"), true);
     }
+    // The script's ticks and the reset itself render once, as it ends.
+    holdRendering();
     State.Configuring = true;
     QString failure;
     try {
@@ -109,6 +111,7 @@ void LessonWindow::resetLesson()
         failure = QString::fromUtf8(error.what());
     }
     redrawScene();
+    releaseRendering();
     State.Configuring = false;
     noteReset(figureWasAtStart);
     if (!failure.isNull()) {

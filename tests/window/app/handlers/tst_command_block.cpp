@@ -31,8 +31,8 @@ private slots:
     void commandEffects();
     void maskPositions_data();
     void maskPositions();
-    void raisedEvents_data();
-    void raisedEvents();
+    void configurationRendersOnce_data();
+    void configurationRendersOnce();
 
 private:
     static void runRow();
@@ -209,27 +209,25 @@ void TestCommandBlock::maskPositions()
     runRow();
 }
 
-void TestCommandBlock::raisedEvents_data()
+void TestCommandBlock::configurationRendersOnce_data()
 {
     QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<int>("extraRenderings");
-    QTest::addRow("ticking CB1 repaints at once") << QStringList{"#C1"} << 1;
-    QTest::addRow("and so does unticking it") << QStringList{"#C1", "#C1a"} << 2;
-    QTest::addRow("a tick that changes nothing raises nothing") << QStringList{"#C1", "#C1"} << 1;
-    QTest::addRow("CB2 repaints") << QStringList{"#C2"} << 1;
-    QTest::addRow("CB4 and CB5 repaint each") << QStringList{"#C4"} << 2;
-    QTest::addRow("radio buttons wait") << QStringList{"#R2", "#R1"} << 0;
-    QTest::addRow("sliders wait") << QStringList{"#1", "10", "0", "1", "5", "x"} << 0;
-    QTest::addRow("table switch does not repaint") << QStringList{"#L21b"} << 0;
+    QTest::addRow("ticking CB1") << QStringList{"#C1"};
+    QTest::addRow("ticking and unticking it") << QStringList{"#C1", "#C1a"};
+    QTest::addRow("a tick that changes nothing") << QStringList{"#C1", "#C1"};
+    QTest::addRow("CB2") << QStringList{"#C2"};
+    QTest::addRow("CB4 and CB5") << QStringList{"#C4"};
+    QTest::addRow("radio buttons") << QStringList{"#R2", "#R1"};
+    QTest::addRow("sliders") << QStringList{"#1", "10", "0", "1", "5", "x"};
+    QTest::addRow("table switch") << QStringList{"#L21b"};
 }
 
-void TestCommandBlock::raisedEvents()
+void TestCommandBlock::configurationRendersOnce()
 {
+    // Whatever the commands tick, the configuration renders once, as it ends.
     QFETCH(QStringList, commands);
-    QFETCH(int, extraRenderings);
-    const LessonWindow plain(Lesson({}));
     const LessonWindow window(Lesson(commands));
-    QCOMPARE(window.renderings(), plain.renderings() + quint64(extraRenderings));
+    QCOMPARE(window.renderings(), quint64(1));
     QCOMPARE(window.State.Configuring, false);
 }
 

@@ -116,9 +116,13 @@ void TestLessonConfiguration::configurationRaisesNoErrorAndRepaints()
     probe::CollectedReports reports;
     LessonWindow window;
     QCOMPARE(reports.texts(), QStringList{});
-    // The script's tick of CB1 repaints at once, resetLesson repaints as it ends,
-    // and the window's creation once more.
-    QCOMPARE(window.renderings(), 3u);
+    // The script's tick of CB1, resetLesson's end and the window's creation
+    // each ask for the picture; it is rendered once, when the configuration
+    // ends, and showing the window at the same size keeps it.
+    QCOMPARE(window.renderings(), 1u);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.renderings(), 1u);
 }
 
 void TestLessonConfiguration::laterCallOnlyResets()
