@@ -177,7 +177,8 @@ class BrowserCase(unittest.TestCase):
                 act(self.browser, action)
                 if name == "three clicks" and action == actions[0]:
                     time.sleep(0.3)
-                    self.assertEqual(lesson.announced(), "A gesetzt (2 | 1,46), Bildpunkt A' (-2 | -1,46)")
+                    self.assertEqual(lesson.announced(),
+                                     "A gesetzt bei x 2, y 1,46, Bildpunkt A Strich bei x minus 2, y minus 1,46")
             time.sleep(0.5)
             self.assertEqual(lesson.canvas(), [0, 0, DESIGN[0], DESIGN[1], DESIGN[0], DESIGN[1]])
             shot = lesson.window_shot()
@@ -221,7 +222,8 @@ class BrowserCase(unittest.TestCase):
         stopped = lesson.window_shot()
         time.sleep(0.5)
         self.assertEqual(differing_pixels(stopped, lesson.window_shot(), self.work), 0, "the sweep goes on")
-        self.assertEqual(lesson.announced(), "Simulation")
+        # The stop tells where the sweep left S.
+        self.assertRegex(lesson.announced(), r"^Simulation\. S steht bei x (minus )?[0-9]+(,[0-9]+)?, y 0\b")
 
     def viewports(self):
         lesson = self.lesson
