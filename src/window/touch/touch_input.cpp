@@ -22,6 +22,7 @@ geometry::PaintPoint Pixel(QPointF at)
 // down, or the eraser's end, is the right one. Systems name the barrel
 // buttons differently (middle or right, X11 also extra ones), so any button
 // beside the tip counts.
+#if QT_CONFIG(tabletevent)
 Qt::MouseButton PenButton(const QTabletEvent* event)
 {
     if (event->pointerType() == QPointingDevice::PointerType::Eraser) {
@@ -33,6 +34,7 @@ Qt::MouseButton PenButton(const QTabletEvent* event)
     }
     return event->button() == Qt::NoButton ? Qt::NoButton : Qt::LeftButton;
 }
+#endif
 } // namespace
 
 TouchInput::TouchInput(widgets::PaintBox* box, TargetAt targetAt)
@@ -55,9 +57,11 @@ bool TouchInput::eventFilter(QObject* watched, QEvent* event)
     case QEvent::TouchUpdate:
     case QEvent::TouchEnd:
     case QEvent::TouchCancel: return takeTouch(static_cast<QTouchEvent*>(event));
+#if QT_CONFIG(tabletevent)
     case QEvent::TabletPress:
     case QEvent::TabletMove:
     case QEvent::TabletRelease: return takeTablet(static_cast<QTabletEvent*>(event));
+#endif
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
@@ -120,6 +124,10 @@ void TouchInput::fingerDown(geometry::PaintPoint at)
     act(gesture_.down(at, clock_.elapsed(), targetAt_(at)));
 }
 
+// Qt for Windows is built here without tablet events (they need a header
+// that neither Debian's Qt source nor mingw-w64 has); Windows then gives a
+// pen to the program as the mouse, its barrel button as the right one.
+#if QT_CONFIG(tabletevent)
 bool TouchInput::takeTablet(QTabletEvent* event)
 {
     touchSeen_ = true;
@@ -139,6 +147,7 @@ bool TouchInput::takeTablet(QTabletEvent* event)
     }
     return true;
 }
+#endif
 
 void TouchInput::act(const interaction::TouchAction& action)
 {

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
+#include <QtGui/qtguiglobal.h>
 
 #include <functional>
 #include <optional>
@@ -58,7 +59,9 @@ protected:
 
 private:
     bool takeTouch(QTouchEvent* event);
+#if QT_CONFIG(tabletevent)
     bool takeTablet(QTabletEvent* event);
+#endif
     bool dropsMouse(const QMouseEvent* event) const;
     void fingerDown(geometry::PaintPoint at);
     void act(const interaction::TouchAction& action);

@@ -23,9 +23,13 @@ QPointingDevice* Pen(QPointingDevice::PointerType type)
 void SendPen(QWidget* box, QEvent::Type type, QPointingDevice::PointerType pointer, QPoint at,
              Qt::MouseButton button, Qt::MouseButtons buttons)
 {
+#if QT_CONFIG(tabletevent)
     QTabletEvent event(type, Pen(pointer), QPointF(at), QPointF(box->mapToGlobal(at)), 0.5, 0, 0, 0, 0, 0, {},
                        button, buttons);
     QApplication::sendEvent(box, &event);
+#else
+    Q_UNUSED(box) Q_UNUSED(type) Q_UNUSED(pointer) Q_UNUSED(at) Q_UNUSED(button) Q_UNUSED(buttons)
+#endif
 }
 } // namespace
 
@@ -66,6 +70,9 @@ void TestPen::penActsAsTheMouse_data()
 
 void TestPen::penActsAsTheMouse()
 {
+#if !QT_CONFIG(tabletevent)
+    QSKIP("This Qt has no tablet events: the system gives a pen to the program as the mouse");
+#endif
     QFETCH(int, pointer);
     QFETCH(int, button);
     QFETCH(int, buttons);
