@@ -48,7 +48,7 @@ cache="$cache_home/punktspiegelung"
 # step that fails ("" for none); leaves the exit status in $status.
 build_qt() {
   status=0
-  env PATH="$work/bin:$PATH" XDG_CACHE_HOME="$cache_home" PUNKT_WINDOWS_QT_SOURCE="$work/source" \
+  env PATH="$work/bin:$PATH" XDG_CACHE_HOME="$cache_home" PUNKT_QT_SOURCE="$work/source" \
     FAKE_CMAKE_LOG="$work/steps" FAKE_CMAKE_FAILS_AT="$1" \
     bash -c 'source "$0/scripts/stop_on_failure.sh"; source "$0/scripts/common.sh"; source "$0/scripts/windows.sh"
              qt="$(ensure_windows_qt)"; echo "using $qt"' "$root" > "$work/out" 2> "$work/err" || status=$?
