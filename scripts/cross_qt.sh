@@ -40,7 +40,7 @@ build_into_cache() {
   local cache
   cache="$(dirname "$target")"
   # Whatever a build before left half done: nobody holds the lock for it.
-  rm -rf "$cache/$work_name"* || return
+  rm -rf "${cache:?}/${work_name:?}"* || return
   if [ -e "$target" ]; then
     echo "$name in $target has no mark of a finished build: it is built anew"
     rm -rf "$target" || return
