@@ -133,6 +133,8 @@ ensure_web_qt() {
   prefix="$(web_qt_prefix)" || return
   if ! web_cache_complete "$prefix" || ! web_cache_complete "$EMSDK"; then
     with_cache_lock "$(windows_cache_dir)" .lock-wasm ensure_web_qt_locked "$prefix" || return
+  else
+    echo "Qt for WebAssembly from the cache, finished before: $prefix" >&2
   fi
   echo "$prefix"
 }

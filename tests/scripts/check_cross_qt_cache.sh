@@ -138,6 +138,9 @@ while IFS='|' read -r qt call case_name before failing steps; do
     [ -f "$prefix/${mark[$qt]}" ] || fail "$name: the prefix has no mark"
     [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ] || fail "$name: the prefix is not the one built now"
     [ "$(cat "$work/out")" = "using $prefix" ] || fail "$name: the build gives '$(cat "$work/out")'"
+    if [ "$before" = finished ] && [ "$qt" = web ]; then
+      grep -q "from the cache, finished before: $prefix" "$work/err" || fail "$name: the log does not say the Qt was reused"
+    fi
     if [ "$qt" = web ]; then
       [ -f "$cache/emsdk-3.1.6/.punkt-complete" ] && [ -L "$cache/emsdk-3.1.6/emscripten/.emscripten" ] ||
         fail "$name: no finished emscripten SDK folder beside the Qt"
