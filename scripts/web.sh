@@ -31,116 +31,119 @@ WEB_QT_OPTIONS=(
   -qt-zlib -qt-libpng -qt-libjpeg -qt-freetype -qt-harfbuzz -qt-pcre
 )
 
+# Where Debian's emscripten keeps its files; PUNKT_EMSCRIPTEN_DIR names
+# another (the tests' stand-in).
+web_emscripten_dir() {
+  echo "${PUNKT_EMSCRIPTEN_DIR:-/usr/share/emscripten}"
+}
+
 # The emscripten tools run with Debian's own JavaScript modules, also where
 # the machine's node comes from elsewhere and would not look there.
 web_environment() {
   export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-  EMSDK="$(web_emsdk_dir)"
+  EMSDK="$(web_emsdk_dir)" || return
   export EMSDK
 }
 
 web_emscripten_version() {
-  emcc --version | head -n 1 | grep -o '[0-9]*\.[0-9]*\.[0-9]*' | head -n 1
+  local version
+  version="$(emcc --version | head -n 1 | grep -o '[0-9]*\.[0-9]*\.[0-9]*' | head -n 1)" || return
+  [ -n "$version" ] || { echo "emcc --version names no version" >&2; return 1; }
+  echo "$version"
 }
 
 # Qt finds emscripten through $EMSDK, the folder of an emscripten SDK, whose
 # .emscripten file names the tools' folder. Debian's emscripten is no such
 # SDK; a folder of links to its files and to the em* commands stands in.
 web_emsdk_dir() {
-  echo "$(windows_cache_dir)/emsdk-$(web_emscripten_version)"
+  local version
+  version="$(web_emscripten_version)" || return
+  echo "$(windows_cache_dir)/emsdk-$version"
 }
 
+# The same bytes as ever for a given Qt, so that a cache stays valid.
 web_qt_key() {
+  local version emscripten
+  version="$(windows_qt_source_version)" || return
+  emscripten="$(web_emscripten_version)" || return
   {
-    windows_qt_source_version
+    printf '%s' "$version"
     printf '%s\n' "${WEB_QT_OPTIONS[@]}"
-    web_emscripten_version
+    printf '%s\n' "$emscripten"
   } | sha256sum | cut -c1-12
 }
 
 web_qt_prefix() {
-  echo "$(windows_cache_dir)/qt-$WEB_QT_VERSION-wasm-$(web_qt_key)"
+  local key
+  key="$(web_qt_key)" || return
+  echo "$(windows_cache_dir)/qt-$WEB_QT_VERSION-wasm-$key"
 }
 
 WEB_COMPLETE_MARK=.punkt-complete
 
-# Makes the stand-in SDK folder; call under the cache's lock.
-make_web_emsdk() {
-  local dir="$1" cache="$2"
-  [ -f "$dir/$WEB_COMPLETE_MARK" ] && return 0
-  rm -rf "$dir"
-  local work
-  work="$(mktemp -d "$cache/.wasm-building-emsdk-XXXXXX")"
-  mkdir "$work/emscripten"
-  local entry
-  for entry in /usr/share/emscripten/* /usr/share/emscripten/.emscripten; do
-    ln -s "$entry" "$work/emscripten/$(basename "$entry")"
-  done
-  for entry in /usr/bin/em*; do
-    [ -e "$work/emscripten/$(basename "$entry")" ] || ln -s "$entry" "$work/emscripten/$(basename "$entry")"
-  done
-  echo "EMSCRIPTEN_ROOT = '/emscripten'" > "$work/.emscripten"
-  touch "$work/$WEB_COMPLETE_MARK"
-  mv -T "$work" "$dir"
+web_cache_complete() {
+  cache_entry_complete "$1" "$WEB_COMPLETE_MARK"
 }
 
+# Fills the stand-in SDK folder.
+make_web_emsdk() {
+  local into="$2" emscripten
+  emscripten="$(web_emscripten_dir)"
+  [ -f "$emscripten/.emscripten" ] ||
+    { echo "emscripten: $emscripten/.emscripten is missing; is Debian's emscripten installed?" >&2; return 1; }
+  mkdir -p "$into/emscripten" || return
+  local entry
+  for entry in "$emscripten"/* "$emscripten/.emscripten"; do
+    ln -s "$entry" "$into/emscripten/$(basename "$entry")" || return
+  done
+  for entry in /usr/bin/em*; do
+    [ -e "$entry" ] || continue
+    [ -e "$into/emscripten/$(basename "$entry")" ] || ln -s "$entry" "$into/emscripten/$(basename "$entry")" || return
+  done
+  echo "EMSCRIPTEN_ROOT = '/emscripten'" > "$into/.emscripten"
+}
+
+# Each step checks itself, so that a failure stops the build wherever the
+# function is called from, and says which step and where its log is.
 build_web_qt() {
-  local prefix="$1" work="$2"
+  local prefix="$1" into="$2" work="$3"
   local version
-  version="$(windows_qt_source_version)"
+  version="$(windows_qt_source_version)" || return
   case "$version" in
     "$WEB_QT_VERSION"+*) ;;
     *) echo "qt6-base-dev is $version, not Qt $WEB_QT_VERSION" >&2; return 1 ;;
   esac
-  local tarball
-  tarball="$(fetch_qt_source "$work" "$version")"
+  local source
+  source="$(qt_source_tree "$work" "$version")" || return
   echo "Building Qt $WEB_QT_VERSION for WebAssembly into $prefix (once; a few minutes)"
-  mkdir -p "$work/qtbase" "$work/build"
-  tar -xf "$tarball" -C "$work/qtbase" --strip-components=1
-  rm -f "$tarball"
-  (
-    cd "$work/build"
-    "$work/qtbase/configure" -prefix "$prefix" "${WEB_QT_OPTIONS[@]}" -qt-host-path /usr -- \
-      -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake > "$work/configure.log" 2>&1 ||
-      { tail -n 40 "$work/configure.log" >&2; exit 1; }
-    cmake --build . --parallel "$(build_jobs)" > "$work/build.log" 2>&1 ||
-      { grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2; tail -n 20 "$work/build.log" >&2; exit 1; }
-    cmake --install . --prefix "$work/prefix" > "$work/install.log" 2>&1 ||
-      { tail -n 20 "$work/install.log" >&2; exit 1; }
-  )
-  # The mark goes in last: whatever stops the build before leaves a folder
-  # that is never taken for a finished Qt.
-  touch "$work/prefix/$WEB_COMPLETE_MARK"
-  rm -rf "$prefix"
-  mv -T "$work/prefix" "$prefix"
+  configure_build_install_qt "Qt for WebAssembly" "$source" "$work" "$prefix" "$into" \
+    "${WEB_QT_OPTIONS[@]}" -qt-host-path /usr -- \
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake || return
+  [ -f "$into/lib/cmake/Qt6/qt.toolchain.cmake" ] ||
+    { echo "Qt for WebAssembly: the installed prefix has no lib/cmake/Qt6/qt.toolchain.cmake" >&2; return 1; }
 }
 
-# Builds Qt for WebAssembly unless the cache holds it complete; prints its
-# prefix last. One build at a time, whichever clone asks.
+# Builds Qt for WebAssembly and the stand-in SDK unless the cache holds them
+# complete; prints the Qt's prefix. One build at a time, whichever clone
+# asks; under a lock apart from the Windows Qt's, whose work folders
+# (.building-*) are named apart from these (.wasm-building-*).
 ensure_web_qt() {
-  local prefix cache
-  web_environment
-  prefix="$(web_qt_prefix)"
-  cache="$(windows_cache_dir)"
-  if [ ! -f "$prefix/$WEB_COMPLETE_MARK" ] || [ ! -f "$EMSDK/$WEB_COMPLETE_MARK" ]; then
-    mkdir -p "$cache"
-    (
-      flock 9
-      make_web_emsdk "$EMSDK" "$cache"
-      [ -f "$prefix/$WEB_COMPLETE_MARK" ] && exit 0
-      # Whatever a build before left half done: nobody holds the lock for
-      # it. Named apart from the Windows Qt's work folders, which that
-      # build clears under a lock of its own.
-      rm -rf "$cache"/.wasm-building-*
-      work="$(mktemp -d "$cache/.wasm-building-XXXXXX")"
-      trap 'rm -rf "$work"' EXIT
-      start=$SECONDS
-      build_web_qt "$prefix" "$work"
-      echo "Qt for WebAssembly built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s:" \
-        "$(du -sh "$prefix" | cut -f1), $(find "$prefix" -type f | wc -l) files"
-    ) 9> "$cache/.lock-wasm" >&2
+  local prefix
+  web_environment || return
+  prefix="$(web_qt_prefix)" || return
+  if ! web_cache_complete "$prefix" || ! web_cache_complete "$EMSDK"; then
+    with_cache_lock "$(windows_cache_dir)" .lock-wasm ensure_web_qt_locked "$prefix" || return
+  else
+    echo "Qt for WebAssembly from the cache, finished before: $prefix" >&2
   fi
   echo "$prefix"
+}
+
+ensure_web_qt_locked() {
+  local prefix="$1"
+  build_into_cache "The emscripten SDK folder" "$EMSDK" "$WEB_COMPLETE_MARK" .wasm-building-emsdk- \
+    make_web_emsdk || return
+  build_into_cache "Qt for WebAssembly" "$prefix" "$WEB_COMPLETE_MARK" .wasm-building- build_web_qt
 }
 
 # Builds the web lesson in the given folder; the folder to serve is its
@@ -149,8 +152,8 @@ build_web() {
   local dir="$1"
   ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
   local qt
-  qt="$(ensure_web_qt)"
-  web_environment
+  qt="$(ensure_web_qt)" || return
+  web_environment || return
   # shellcheck disable=SC2046
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \

@@ -11,7 +11,10 @@
 # compiler), and shared by every clone, every package build and ./test. It is
 # built in a temporary folder beside that place and renamed into it only when
 # complete, with a mark written last: a build that failed or was interrupted
-# is never taken for a finished one.
+# is never taken for a finished one (scripts/cross_qt.sh, shared with the
+# browser's Qt).
+
+source "$(dirname "${BASH_SOURCE[0]}")/cross_qt.sh"
 
 # To cross-build the lesson and to make the installer (wixl) and read it (msitools).
 WINDOWS_BUILD_PACKAGES=(g++-mingw-w64-x86-64-posix ninja-build dpkg-dev xz-utils debian-archive-keyring wixl msitools)
@@ -130,31 +133,13 @@ fetch_qt_source_into() {
 WINDOWS_QT_MARK=punktspiegelung-build-complete
 
 windows_qt_complete() {
-  [ -f "$1/$WINDOWS_QT_MARK" ]
-}
-
-# Qt's source tree, unpacked into the folder given: the upstream source as
-# Debian ships it, without Debian's patches, which are for Linux. Writes its
-# path. PUNKT_WINDOWS_QT_SOURCE names a tree to take instead (the tests'
-# stand-in).
-windows_qt_source_tree() {
-  local work="$1" version="$2"
-  if [ -n "${PUNKT_WINDOWS_QT_SOURCE:-}" ]; then
-    echo "$PUNKT_WINDOWS_QT_SOURCE"
-    return 0
-  fi
-  local tarball
-  tarball="$(fetch_qt_source "$work" "$version")" || return
-  mkdir -p "$work/qtbase" || return
-  tar -xf "$tarball" -C "$work/qtbase" --strip-components=1 || return
-  rm -f "$tarball"
-  echo "$work/qtbase"
+  cache_entry_complete "$1" "$WINDOWS_QT_MARK"
 }
 
 # Each step checks itself, so that a failure stops the build wherever the
 # function is called from, and says which step and where its log is.
 build_windows_qt() {
-  local prefix="$1" work="$2"
+  local prefix="$1" into="$2" work="$3"
   local version
   version="$(windows_qt_source_version)" || return
   case "$version" in
@@ -162,60 +147,24 @@ build_windows_qt() {
     *) echo "qt6-base-dev is $version, not Qt $WINDOWS_QT_VERSION" >&2; return 1 ;;
   esac
   local source
-  source="$(windows_qt_source_tree "$work" "$version")" || return
+  source="$(qt_source_tree "$work" "$version")" || return
   echo "Cross-building Qt $WINDOWS_QT_VERSION for Windows into $prefix (once; about 25 minutes on two cores)"
-  mkdir -p "$work/build" || return
-  (cd "$work/build" && "$source/configure" -prefix "$prefix" "${WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
+  configure_build_install_qt "Qt for Windows" "$source" "$work" "$prefix" "$into" \
+    "${WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
     -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN_FILE" \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) > "$work/configure.log" 2>&1 ||
-    { windows_qt_step_failed configure "$work/configure.log"; return 1; }
-  cmake --build "$work/build" --parallel "$(build_jobs)" > "$work/build.log" 2>&1 ||
-    { grep -m 20 -B 2 -A 8 'error' "$work/build.log" >&2; windows_qt_step_failed build "$work/build.log"; return 1; }
-  cmake --install "$work/build" --prefix "$work/prefix" > "$work/install.log" 2>&1 ||
-    { windows_qt_step_failed install "$work/install.log"; return 1; }
-  [ -f "$work/prefix/lib/cmake/Qt6/Qt6Config.cmake" ] ||
-    { echo "Qt for Windows: the installed prefix has no lib/cmake/Qt6/Qt6Config.cmake" >&2; return 1; }
-  echo "Qt $version for Windows, key $(windows_qt_key), built $(date -u +%FT%TZ)" \
-    > "$work/prefix/$WINDOWS_QT_MARK" || return
-  mv -T "$work/prefix" "$prefix"
-}
-
-windows_qt_step_failed() {
-  local step="$1" log="$2"
-  tail -n 40 "$log" >&2
-  echo "Qt for Windows: the $step step failed (the end of its log above); nothing was put into the cache" >&2
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 }
 
 # Builds the cross Qt unless it is in the cache, whole; prints its prefix.
 # One build at a time, whichever clone asks.
 ensure_windows_qt() {
-  local prefix cache
+  local prefix
   prefix="$(windows_qt_prefix)" || return
-  cache="$(windows_cache_dir)"
   if ! windows_qt_complete "$prefix"; then
-    mkdir -p "$cache" || return
-    ensure_windows_qt_locked "$prefix" "$cache" 9> "$cache/.lock" >&2 || return
+    with_cache_lock "$(windows_cache_dir)" .lock \
+      build_into_cache "Qt for Windows" "$prefix" "$WINDOWS_QT_MARK" .building- build_windows_qt || return
   fi
   echo "$prefix"
-}
-
-ensure_windows_qt_locked() {
-  local prefix="$1" cache="$2"
-  flock 9 || return
-  windows_qt_complete "$prefix" && return 0
-  # Whatever a build before left half done: nobody holds the lock for it.
-  rm -rf "$cache"/.building-* || return
-  if [ -e "$prefix" ]; then
-    echo "Qt for Windows in $prefix has no mark of a finished build: it is built anew"
-    rm -rf "$prefix" || return
-  fi
-  local work status=0 start=$SECONDS
-  work="$(mktemp -d "$cache/.building-XXXXXX")" || return
-  build_windows_qt "$prefix" "$work" || status=$?
-  rm -rf "$work"
-  [ "$status" -eq 0 ] || return "$status"
-  echo "Qt for Windows built in $(((SECONDS - start) / 60)) min $(((SECONDS - start) % 60)) s:" \
-    "$(du -sh "$prefix" | cut -f1), $(find "$prefix" -type f | wc -l) files"
 }
 
 # Builds the lesson for 64-bit Windows in the given folder, from the same

@@ -4,7 +4,7 @@
 # app/. A control that includes what screen readers hear, or a subject that
 # reaches up into the window class, fails here with the line that does it.
 # Usage: check_include_direction.sh <src/window>
-set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/stop_on_failure.sh"
 window="$1"
 
 core="canvas config geometry interaction table"

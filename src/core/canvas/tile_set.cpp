@@ -29,7 +29,9 @@ const QRgb* KeptTiles::keptRow(int index) const
 QRgb* KeptTiles::newRow()
 {
     if (size_t(rowsUsed_ / RowsPerChunk) >= chunks_.size()) {
-        chunks_.push_back(std::make_unique_for_overwrite<QRgb[]>(size_t(RowsPerChunk) * Side));
+        // Left unset, as every row is written before it is read; spelt out,
+        // since the browser build's libc++ has no make_unique_for_overwrite.
+        chunks_.push_back(std::unique_ptr<QRgb[]>(new QRgb[size_t(RowsPerChunk) * Side]));
     }
     QRgb* row = chunks_[size_t(rowsUsed_ / RowsPerChunk)].get() + size_t(rowsUsed_ % RowsPerChunk) * Side;
     ++rowsUsed_;
