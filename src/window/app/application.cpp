@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,14 +97,22 @@ void ScaleNextApplicationBy(double scale)
 // scale.
 std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
 {
-    QApplication application(argc, argv);
+    // In the browser exec() hands the event loop to the page and unwinds
+    // the stack without destroying what lies on it, which the next call
+    // then writes over: the application and the window live on the heap,
+    // and the argument count, which Qt keeps a reference to, outside the
+    // stack. Elsewhere they end with this function as before.
+    static int argumentCount = 0;
+    argumentCount = argc;
+    auto application = std::make_unique<QApplication>(argumentCount, argv);
     // Where a desktop names the running program; no display name is set, so
     // Qt appends nothing to the window's own caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
-    UseLightStyle(application);
+    UseLightStyle(*application);
 
-    LessonWindow window;
+    const auto lesson = std::make_unique<LessonWindow>();
+    LessonWindow& window = *lesson;
     if (made) {
         made(window);
     }
