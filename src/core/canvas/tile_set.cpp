@@ -29,7 +29,10 @@ const QRgb* KeptTiles::keptRow(int index) const
 QRgb* KeptTiles::newRow()
 {
     if (size_t(rowsUsed_ / RowsPerChunk) >= chunks_.size()) {
-        chunks_.push_back(std::make_unique_for_overwrite<QRgb[]>(size_t(RowsPerChunk) * Side));
+        // Left uninitialised, as every row is written before it is read; a
+        // plain new[] because the browser's libc++ lacks
+        // make_unique_for_overwrite.
+        chunks_.push_back(std::unique_ptr<QRgb[]>(new QRgb[size_t(RowsPerChunk) * Side]));
     }
     QRgb* row = chunks_[size_t(rowsUsed_ / RowsPerChunk)].get() + size_t(rowsUsed_ % RowsPerChunk) * Side;
     ++rowsUsed_;
