@@ -18,6 +18,7 @@
 #include <QStyleFactory>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -96,14 +97,20 @@ void ScaleNextApplicationBy(double scale)
 // scale.
 std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
 {
-    QApplication application(argc, argv);
+    // On the heap: in the browser, exec() leaves by unwinding to the page's
+    // event loop, which frees this stack frame without running destructors,
+    // and the next calls would write over an application and a window kept
+    // here.
+    const auto owned = std::make_unique<QApplication>(argc, argv);
+    QApplication& application = *owned;
     // Where a desktop names the running program; no display name is set, so
     // Qt appends nothing to the window's own caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
     UseLightStyle(application);
 
-    LessonWindow window;
+    const auto ownedWindow = std::make_unique<LessonWindow>();
+    LessonWindow& window = *ownedWindow;
     if (made) {
         made(window);
     }
