@@ -171,7 +171,8 @@ class Chromium:
         self._mouse("mouseReleased", end, "left", 0)
 
     _keys = {"Enter": ("Enter", 13, "\r"), "Tab": ("Tab", 9, ""), "Backspace": ("Backspace", 8, ""),
-             "Escape": ("Escape", 27, "")}
+             "Escape": ("Escape", 27, ""), "ArrowRight": ("ArrowRight", 39, ""), "ArrowDown": ("ArrowDown", 40, ""),
+             "Space": (" ", 32, " ")}
 
     def key(self, name, ctrl=False):
         """A named key (Enter, Tab ...) or a letter, with Ctrl or without."""
@@ -187,11 +188,26 @@ class Chromium:
                       windowsVirtualKeyCode=17, modifiers=2)
         self.send("Input.dispatchKeyEvent", type="rawKeyDown" if not text else "keyDown", key=key,
                   windowsVirtualKeyCode=code, modifiers=modifiers, text=text,
-                  code=("Key" + name.upper()) if len(name) == 1 and name.isalpha() else key)
+                  code=("Key" + name.upper()) if len(name) == 1 and name.isalpha() else name)
         self.send("Input.dispatchKeyEvent", type="keyUp", key=key, windowsVirtualKeyCode=code, modifiers=modifiers)
         if ctrl:
             self.send("Input.dispatchKeyEvent", type="keyUp", key="Control", code="ControlLeft",
                       windowsVirtualKeyCode=17, modifiers=0)
+
+    def enable_touch(self):
+        """A touch screen: the page gets touch events, as on a tablet."""
+        self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
+
+    def touch(self, kind, *fingers):
+        """touchStart, touchMove, touchEnd or touchCancel with the fingers
+        down after it, each (x, y); a finger's id is its place in the list.
+        The end and the cancel lift all fingers; the next touch's fingers
+        have new ids, as a browser's have."""
+        base = getattr(self, "_touch_base", 0)
+        self.send("Input.dispatchTouchEvent", type=kind,
+                  touchPoints=[{"x": x, "y": y, "id": base + finger} for finger, (x, y) in enumerate(fingers)])
+        if kind in ("touchEnd", "touchCancel"):
+            self._touch_base = base + 10
 
     def type(self, text):
         for character in text:
@@ -328,7 +344,8 @@ class WebKit:
             time.sleep(0.02)
         self._actions([{"type": "pointerUp", "button": 0}])
 
-    _keys = {"Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c"}
+    _keys = {"Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c",
+             "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Space": "\ue00d"}
 
     def key(self, name, ctrl=False):
         value = self._keys.get(name, name)

@@ -19,6 +19,7 @@ sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import Chromium, Server, WebKit, wait_for  # noqa: E402
 from linux_lesson import LinuxLesson  # noqa: E402
+from touch_and_keys import TouchAndKeys  # noqa: E402
 
 SITE, PROGRAM, FAILURES = sys.argv[1:4]
 BROWSERS = sys.argv[4:] or ["Chromium", "WebKit"]
@@ -136,9 +137,10 @@ class WebLesson:
         return self.value("document.getElementById('announcements').textContent")
 
 
-class BrowserCase(unittest.TestCase):
+class BrowserCase(TouchAndKeys, unittest.TestCase):
     browser_class = None
     linux = None
+    site = SITE
 
     @classmethod
     def setUpClass(cls):
@@ -156,6 +158,11 @@ class BrowserCase(unittest.TestCase):
         cls.browser.close()
         cls.server.close()
         shutil.rmtree(cls.work, ignore_errors=True)
+
+    def fresh_lesson(self, url):
+        lesson = WebLesson(self.browser, url)
+        lesson.work = self.work
+        return lesson
 
     def keep(self, name, picture):
         os.makedirs(FAILURES, exist_ok=True)
