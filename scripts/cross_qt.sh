@@ -87,6 +87,18 @@ qt_source_tree() {
   echo "$work/qtbase"
 }
 
+# The source tree of the installed Qt (qt_source_tree), where that is the
+# version `wanted` that both cross builds are made for; writes its path.
+installed_qt_source_tree() {
+  local work="$1" wanted="$2" version
+  version="$(windows_qt_source_version)" || return
+  case "$version" in
+    "$wanted"+*) ;;
+    *) echo "qt6-base-dev is $version, not Qt $wanted" >&2; return 1 ;;
+  esac
+  qt_source_tree "$work" "$version"
+}
+
 # Configures, builds and installs Qt from `source` in `work`/build into
 # `into`, for `prefix`, each step with its log in `work`; the arguments
 # after `--` go to configure.

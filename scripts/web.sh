@@ -107,14 +107,8 @@ make_web_emsdk() {
 # function is called from, and says which step and where its log is.
 build_web_qt() {
   local prefix="$1" into="$2" work="$3"
-  local version
-  version="$(windows_qt_source_version)" || return
-  case "$version" in
-    "$WEB_QT_VERSION"+*) ;;
-    *) echo "qt6-base-dev is $version, not Qt $WEB_QT_VERSION" >&2; return 1 ;;
-  esac
   local source
-  source="$(qt_source_tree "$work" "$version")" || return
+  source="$(installed_qt_source_tree "$work" "$WEB_QT_VERSION")" || return
   echo "Building Qt $WEB_QT_VERSION for WebAssembly into $prefix (once; a few minutes)"
   configure_build_install_qt "Qt for WebAssembly" "$source" "$work" "$prefix" "$into" \
     "${WEB_QT_OPTIONS[@]}" -qt-host-path /usr -- \

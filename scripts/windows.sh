@@ -140,14 +140,8 @@ windows_qt_complete() {
 # function is called from, and says which step and where its log is.
 build_windows_qt() {
   local prefix="$1" into="$2" work="$3"
-  local version
-  version="$(windows_qt_source_version)" || return
-  case "$version" in
-    "$WINDOWS_QT_VERSION"+*) ;;
-    *) echo "qt6-base-dev is $version, not Qt $WINDOWS_QT_VERSION" >&2; return 1 ;;
-  esac
   local source
-  source="$(qt_source_tree "$work" "$version")" || return
+  source="$(installed_qt_source_tree "$work" "$WINDOWS_QT_VERSION")" || return
   echo "Cross-building Qt $WINDOWS_QT_VERSION for Windows into $prefix (once; about 25 minutes on two cores)"
   configure_build_install_qt "Qt for Windows" "$source" "$work" "$prefix" "$into" \
     "${WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
