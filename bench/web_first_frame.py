@@ -33,17 +33,38 @@ from browsers import Chromium  # noqa: E402
 # background, then the window's picture). The first draw after which the
 # canvas's centre is no longer the colour the frame was cleared to is the
 # Qt window's first painted frame. Its time counts from the navigation's
-# start (performance.now), as does the making of the context, which Qt's
-# compositor does once the program runs and shows its window. Only until
-# that frame: a pixel read a draw.
+# start (performance.now), as do the steps on the way: the wasm compiled
+# (while it downloads) and instantiated, the program started (Qt's loader
+# has the page hide its status line just before main runs), and Qt's
+# compositor's first frame begun (it makes the canvas's context then, once
+# a window has been shown and exposed). Only until the first painted frame:
+# a pixel read a draw.
 FIRST_FRAME_WATCH = r"""
 (() => {
+  const marks = window.benchMarks = {};
+  for (const name of ["compileStreaming", "instantiate"]) {
+    const original = WebAssembly[name];
+    WebAssembly[name] = function (...args) {
+      return original.apply(this, args).then((result) => {
+        marks[name] = marks[name] || performance.now();
+        return result;
+      });
+    };
+  }
+  document.addEventListener("DOMContentLoaded", () => {
+    const status = document.getElementById("status");
+    new MutationObserver(() => {
+      if (status.hidden && marks.started === undefined) {
+        marks.started = performance.now();
+      }
+    }).observe(status, { attributes: true });
+  });
   const getContext = HTMLCanvasElement.prototype.getContext;
   HTMLCanvasElement.prototype.getContext = function (type, attributes) {
     const gl = getContext.call(this, type, attributes);
     if (gl && /webgl/.test(type) && !gl.benchWatched && this.id === "lesson") {
       gl.benchWatched = true;
-      window.benchContextMade = performance.now();
+      marks.context = performance.now();
       watch(gl);
     }
     return gl;
@@ -56,7 +77,7 @@ FIRST_FRAME_WATCH = r"""
   }
   function watch(gl) {
     let cleared = "0,0,0,255";
-    const toCanvas = () => window.benchFirstFrame === undefined && gl.getParameter(gl.FRAMEBUFFER_BINDING) === null;
+    const toCanvas = () => marks.frame === undefined && gl.getParameter(gl.FRAMEBUFFER_BINDING) === null;
     const clear = gl.clear;
     gl.clear = function (...args) {
       const result = clear.apply(this, args);
@@ -70,7 +91,7 @@ FIRST_FRAME_WATCH = r"""
       gl[name] = function (...args) {
         const result = draw.apply(this, args);
         if (toCanvas() && centre(gl) !== cleared) {
-          window.benchFirstFrame = performance.now();
+          marks.frame = performance.now();
         }
         return result;
       };
@@ -78,6 +99,12 @@ FIRST_FRAME_WATCH = r"""
   }
 })();
 """
+
+
+# The steps on the way to the first frame, as the page notes them.
+STEPS = [("downloaded", "the wasm downloaded"), ("compileStreaming", "the wasm compiled"),
+         ("instantiate", "the wasm instantiated"), ("started", "the program started"),
+         ("context", "the compositor's first frame begun")]
 
 
 class PrecompressedHandler(http.server.SimpleHTTPRequestHandler):
@@ -171,9 +198,8 @@ class Bench:
         self.browser.send("Network.clearBrowserCache")
 
     def first_frame(self, site, cold):
-        """Milliseconds from navigating to the first painted frame, and to
-        the end of the wasm's download and the canvas's context on the way
-        (a dictionary by those names)."""
+        """Milliseconds from navigating to the first painted frame and to
+        each step on the way, by the names of STEPS."""
         self._leave()
         if cold:
             self.forget(site)
@@ -181,14 +207,14 @@ class Bench:
         self.browser.send("Page.navigate", url=site.origin + "/")
         deadline = time.monotonic() + 120
         while True:
-            if self.browser.evaluate("location.origin === %r && window.benchFirstFrame !== undefined"
+            if self.browser.evaluate("location.origin === %r && benchMarks.frame !== undefined"
                                      % site.origin):
                 break
             if time.monotonic() > deadline:
                 raise TimeoutError("no first frame of %s; the page said: %s" % (site.name, self.browser.console))
             time.sleep(0.02)
         marks = self.browser.evaluate(
-            "({frame: benchFirstFrame, context: benchContextMade, wasm: performance.getEntriesByName("
+            "({...benchMarks, downloaded: performance.getEntriesByName("
             "location.origin + '/punktspiegelung.wasm')[0].responseEnd})")
         # The service worker's first keeping of the files ends before the
         # next run, so that its downloads fall on this one alone.
@@ -254,8 +280,9 @@ def report_first_frame(bench, lesson, bare, runs):
         print("  %-34s the lesson %.0f-%.0f ms, a bare Qt window %.0f-%.0f ms" % (
             "fastest-slowest", min(frames["lesson"]), max(frames["lesson"]), min(frames["bare"]),
             max(frames["bare"])))
-        for mark, what in (("wasm", "on the way, the wasm downloaded"), ("context", "the window's context made")):
-            print("  %-34s the lesson %9.0f ms, a bare Qt window %9.0f ms (medians)" % (
+        print("  on the way (medians, ms from navigating):")
+        for mark, what in STEPS:
+            print("    %-32s the lesson %9.0f ms, a bare Qt window %9.0f ms" % (
                 what, statistics.median(m[mark] for m in marks["lesson"]),
                 statistics.median(m[mark] for m in marks["bare"])))
 
