@@ -282,7 +282,7 @@ def report_first_frame(bench, lesson, bare, runs):
             max(frames["bare"])))
         print("  on the way (medians, ms from navigating):")
         for mark, what in STEPS:
-            print("    %-32s the lesson %9.0f ms, a bare Qt window %9.0f ms" % (
+            print("    %-36s the lesson %9.0f ms, a bare Qt window %9.0f ms" % (
                 what, statistics.median(m[mark] for m in marks["lesson"]),
                 statistics.median(m[mark] for m in marks["bare"])))
 
