@@ -5,8 +5,10 @@
 file(REMOVE_RECURSE ${SITE_DIR})
 file(MAKE_DIRECTORY ${SITE_DIR})
 file(COPY ${WEB_DIR}/index.html ${WEB_DIR}/page.js ${WEB_DIR}/manifest.webmanifest DESTINATION ${SITE_DIR})
-file(COPY ${PROGRAM_DIR}/${PROGRAM_NAME}.js ${PROGRAM_DIR}/${PROGRAM_NAME}.wasm ${PROGRAM_DIR}/qtloader.js
-  DESTINATION ${SITE_DIR})
+file(COPY ${PROGRAM_DIR}/qtloader.js DESTINATION ${SITE_DIR})
+foreach(kind js wasm)
+  file(COPY_FILE ${PROGRAM_DIR}/${PROGRAM_NAME}.${kind} ${SITE_DIR}/${SERVED_NAME}.${kind})
+endforeach()
 file(COPY ${ICON_DIR}/punktspiegelung.svg DESTINATION ${SITE_DIR})
 foreach(size 32 128 256)
   file(COPY_FILE ${ICON_DIR}/${size}x${size}/punktspiegelung.png ${SITE_DIR}/icon-${size}.png)

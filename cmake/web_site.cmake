@@ -11,20 +11,27 @@ target_link_libraries(punktspiegelung PRIVATE -fexceptions "-sDISABLE_EXCEPTION_
 
 find_program(PUNKT_BROTLI brotli REQUIRED)
 find_program(PUNKT_GZIP gzip REQUIRED)
-set(punkt_web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
-set(punkt_site_dir ${CMAKE_BINARY_DIR}/site)
-file(GLOB punkt_web_sources CONFIGURE_DEPENDS ${punkt_web_dir}/*)
-add_custom_target(web_site ALL
-  COMMAND ${CMAKE_COMMAND}
-    -DPROGRAM_DIR=$<TARGET_FILE_DIR:punktspiegelung>
-    -DPROGRAM_NAME=punktspiegelung
-    -DWEB_DIR=${punkt_web_dir}
-    -DICON_DIR=${PROJECT_SOURCE_DIR}/packaging/icons
-    -DSITE_DIR=${punkt_site_dir}
-    -DVERSION=${PROJECT_VERSION}
-    -DBROTLI=${PUNKT_BROTLI}
-    -DGZIP=${PUNKT_GZIP}
-    -P ${PROJECT_SOURCE_DIR}/cmake/make_web_site.cmake
-  DEPENDS punktspiegelung ${punkt_web_sources} ${PROJECT_SOURCE_DIR}/cmake/make_web_site.cmake
-  COMMENT "Writing the web lesson's folder ${punkt_site_dir}"
-  VERBATIM)
+# The target `name` writes the folder site_dir for `program`: the lesson's
+# page around it, the program's script and wasm under the lesson's name,
+# which the page loads. The benchmarks put a bare Qt window on the same page.
+function(punkt_add_web_site name program site_dir)
+  set(punkt_web_dir ${PROJECT_SOURCE_DIR}/packaging/web)
+  file(GLOB punkt_web_sources CONFIGURE_DEPENDS ${punkt_web_dir}/*)
+  add_custom_target(${name} ALL
+    COMMAND ${CMAKE_COMMAND}
+      -DPROGRAM_DIR=$<TARGET_FILE_DIR:${program}>
+      -DPROGRAM_NAME=$<TARGET_FILE_BASE_NAME:${program}>
+      -DSERVED_NAME=punktspiegelung
+      -DWEB_DIR=${punkt_web_dir}
+      -DICON_DIR=${PROJECT_SOURCE_DIR}/packaging/icons
+      -DSITE_DIR=${site_dir}
+      -DVERSION=${PROJECT_VERSION}
+      -DBROTLI=${PUNKT_BROTLI}
+      -DGZIP=${PUNKT_GZIP}
+      -P ${PROJECT_SOURCE_DIR}/cmake/make_web_site.cmake
+    DEPENDS ${program} ${punkt_web_sources} ${PROJECT_SOURCE_DIR}/cmake/make_web_site.cmake
+    COMMENT "Writing the web folder ${site_dir}"
+    VERBATIM)
+endfunction()
+
+punkt_add_web_site(web_site punktspiegelung ${CMAKE_BINARY_DIR}/site)

@@ -141,9 +141,11 @@ ensure_web_qt_locked() {
 }
 
 # Builds the web lesson in the given folder; the folder to serve is its
-# site/ folder.
+# site/ folder. Further arguments go to CMake (the benchmarks turn
+# themselves on).
 build_web() {
   local dir="$1"
+  shift
   ensure_packages "${BUILD_PACKAGES[@]}" "${WEB_BUILD_PACKAGES[@]}"
   local qt
   qt="$(ensure_web_qt)" || return
@@ -151,7 +153,7 @@ build_web() {
   # shellcheck disable=SC2046
   cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
-    -DPUNKT_BUILD_TESTS=OFF -DPUNKT_BUILD_BENCH=OFF $(cmake_launcher_args) >/dev/null
+    -DPUNKT_BUILD_TESTS=OFF -DPUNKT_BUILD_BENCH=OFF $(cmake_launcher_args) "$@" >/dev/null
   cmake --build "$dir" -j "$(build_jobs)"
   cmake --build "$dir" --target web_site
 }
