@@ -65,6 +65,12 @@ build_jobs() {
   nproc 2>/dev/null || echo 2
 }
 
+# Tests run two to a core: the long suites spend most of their time waiting
+# for windows, window managers and speech, not computing.
+test_jobs() {
+  echo $(($(build_jobs) * 2))
+}
+
 # Extra CMake arguments: ccache when the machine has it.
 cmake_launcher_args() {
   if command -v ccache >/dev/null 2>&1; then

@@ -142,7 +142,7 @@ build_windows_qt() {
   local prefix="$1" into="$2" work="$3"
   local source
   source="$(installed_qt_source_tree "$work" "$WINDOWS_QT_VERSION")" || return
-  echo "Cross-building Qt $WINDOWS_QT_VERSION for Windows into $prefix (once; about 25 minutes on two cores)"
+  echo "Cross-building Qt $WINDOWS_QT_VERSION for Windows into $prefix (once; about 10 minutes on two cores)"
   configure_build_install_qt "Qt for Windows" "$source" "$work" "$prefix" "$into" \
     "${WINDOWS_QT_OPTIONS[@]}" -qt-host-path /usr -- \
     -DCMAKE_TOOLCHAIN_FILE="$WINDOWS_TOOLCHAIN_FILE" \
