@@ -21,7 +21,7 @@ from browsers import start_xvfb, stop, wait_for
 
 # A fresh profile that starts straight on the page: no first-run or
 # what's-new pages, no default-browser question, no telemetry, no updates,
-# nothing fetched from Mozilla's servers, one device pixel to the CSS pixel.
+# nothing fetched from the internet, one device pixel to the CSS pixel.
 # Firefox's remote agent sets more of the same itself.
 PREFERENCES = {
     "browser.shell.checkDefaultBrowser": False,
