@@ -16,9 +16,9 @@
 WEB_BUILD_PACKAGES=(emscripten binaryen clang-14 lld-14 ninja-build dpkg-dev xz-utils debian-archive-keyring
   brotli gzip)
 # The browsers the web lesson is tested in: Chromium over its DevTools
-# protocol, WebKitGTK (Safari's engine) through its WebDriver, on a virtual
-# display.
-WEB_TEST_PACKAGES=(chromium webkit2gtk-driver python3 python3-websocket xvfb)
+# protocol, WebKitGTK (Safari's engine) through its WebDriver and Firefox ESR
+# over WebDriver BiDi, the last two on a virtual display.
+WEB_TEST_PACKAGES=(chromium webkit2gtk-driver firefox-esr python3 python3-websocket xvfb)
 
 WEB_QT_VERSION=6.4.2
 
@@ -159,12 +159,12 @@ build_web() {
 }
 
 # The web part of ./test: the web lesson built, and its end-to-end test in
-# Chromium and WebKit, which the Linux build in `linux_dir` joins as the
+# Chromium, WebKit and Firefox, which the Linux build in `linux_dir` joins as the
 # yardstick for the pictures.
 run_web_tests() {
   local linux_dir="$1" dir=build/web-test start=$SECONDS
   ensure_packages "${WEB_TEST_PACKAGES[@]}" "${DISPLAY_PACKAGES[@]}"
-  echo "== $dir (the browser: Chromium and WebKit)"
+  echo "== $dir (the browser: Chromium, WebKit and Firefox)"
   build_web "$dir"
   echo "The web build took $((SECONDS - start)) s"
   # shellcheck disable=SC2046

@@ -1,9 +1,10 @@
 #!/usr/bin/python3
 """The web lesson in real browsers, served from 127.0.0.1 as a school's server
-would serve it: headless Chromium and WebKitGTK do what a learner does, and
-at the design size each picture is the Linux build's after the same steps.
+would serve it: headless Chromium, WebKitGTK and, where it is installed,
+Firefox ESR do what a learner does, and at the design size each picture is
+the Linux build's after the same steps.
 
-    tst_e2e_web.py <site folder> <the Linux program> <folder for failures> [Chromium|WebKit ...]
+    tst_e2e_web.py <site folder> <the Linux program> <folder for failures> [Chromium|WebKit|Firefox ...]
 """
 
 import os
@@ -18,11 +19,12 @@ import unittest
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from browsers import Chromium, Server, WebKit, wait_for  # noqa: E402
+from firefox import Firefox  # noqa: E402
 from linux_lesson import LinuxLesson  # noqa: E402
 from touch_and_keys import TouchAndKeys  # noqa: E402
 
 SITE, PROGRAM, FAILURES = sys.argv[1:4]
-BROWSERS = sys.argv[4:] or ["Chromium", "WebKit"]
+BROWSERS = sys.argv[4:] or ["Chromium", "WebKit"] + (["Firefox"] if shutil.which("firefox-esr") else [])
 DESIGN = (1001, 701)
 
 # Client pixels at the design size: the drawing area starts 27 pixels down.
@@ -254,7 +256,7 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
             print("%s at %dx%d: the window %dx%d at %d,%d; RMSE %.4f from the design size" % (
                 self.browser.name, width, height, shown_width, shown_height, left, top, error))
             self.assertLess(error, 0.08, self.keep("viewport-%dx%d" % (width, height), scaled))
-        if isinstance(self.browser, Chromium):
+        if not isinstance(self.browser, WebKit):
             self.sharp_at_twice_the_pixels()
         self.browser.set_viewport(*DESIGN)
         # The window is drawn anew at the design size some time after the
@@ -274,9 +276,10 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
             if changed == 0 or time.monotonic() > deadline:
                 break
         self.assertEqual(changed, 0, "the figure changed with the viewport; see %s" % self.keep("back", back))
-        if isinstance(self.browser, Chromium):
+        if not isinstance(self.browser, WebKit):
             self.assertEqual(differing_pixels(back, design, self.work), 0,
-                             "the window changed with the viewport; see %s" % self.keep("back", back))
+                             "the window changed with the viewport; see %s against %s" % (
+                                 self.keep("back", back), self.keep("design", design)))
 
 
     def sharp_at_twice_the_pixels(self):
@@ -289,8 +292,19 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
         self.assertEqual(self.lesson.value("devicePixelRatio"), 2)
 
 
+BROWSER_CLASSES = {"Chromium": Chromium, "WebKit": WebKit, "Firefox": Firefox}
+# A third engine for the lesson's own steps: the touches and the drawing
+# area's keys, the same page code for every browser, are shown by the two
+# others, and each browser's minute counts in ./test.
+LESSON_ONLY = {"Firefox"}
+
+
 def case_for(name):
-    return type("Test" + name, (BrowserCase,), {"browser_class": {"Chromium": Chromium, "WebKit": WebKit}[name]})
+    attributes = {"browser_class": BROWSER_CLASSES[name]}
+    if name in LESSON_ONLY:
+        attributes["test_touch_and_keys"] = unittest.skip("the touches and keys are tried in Chromium and WebKit")(
+            lambda self: None)
+    return type("Test" + name, (BrowserCase,), attributes)
 
 
 if __name__ == "__main__":

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -69,6 +70,11 @@ private:
             // Makes the screen anew at the scale; it tells its new geometry,
             // which comes back here at once and finds the scale set.
             QHighDpiScaling::setScreenFactor(screen, scale);
+            // Qt 6.4's styles keep the pieces they draw (button faces, spin
+            // arrows) in the pixmap cache under a name without the pixel
+            // ratio: back at another scale they would come back from it
+            // drawn for the old one and stretched, soft and too light.
+            QPixmapCache::clear();
         }
         // The window keeps its size in its own pixels, while its native
         // window is still at the size of the scale before: set anew.
