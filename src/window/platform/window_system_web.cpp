@@ -3,11 +3,15 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <private/qhighdpiscaling_p.h>
 
 #include <emscripten/val.h>
@@ -22,6 +26,10 @@
 // scales the screen (the canvas) by the ratio of the two, so that the page
 // shows it sharp at the device's pixel ratio, and a turned tablet or a
 // smaller browser window changes only the scale, never the learner's figure.
+// A browser need not move the pointer when the canvas is sized anew under a
+// resting mouse (WebKit sends nothing), so after each new scale Qt hears
+// where the mouse now is over the window, as a desktop's window system tells
+// when a window changes under the pointer: hover looks follow the mouse.
 //
 // Qt 6.4 gives the page nothing of the window's accessible objects: what the
 // window tells goes into the page's live region, and the drawing area has an
@@ -78,10 +86,53 @@ private:
             window_->setGeometry(QRect(screen->geometry().topLeft(), design_));
         }
         window_->update();
+        // Once the new scale has settled: the screen comes back here while
+        // its factor is set.
+        if (!pointerToldPending_) {
+            pointerToldPending_ = true;
+            QTimer::singleShot(0, this, &ViewportFit::tellPointer);
+        }
+    }
+
+    void tellPointer()
+    {
+        pointerToldPending_ = false;
+        QWindow* native = window_->windowHandle();
+        const val place = PageFunction("punktPointerOnCanvas");
+        if (native == nullptr || native->handle() == nullptr || !native->isVisible() ||
+            place.typeOf().as<std::string>() != "function") {
+            return;
+        }
+        const val offset = place();
+        if (offset.isNull()) {
+            // A touch or a pen rests nowhere; a held button keeps its drag.
+            if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+                QWindowSystemInterface::handleLeaveEvent(native);
+            }
+            return;
+        }
+        tellPointerAt(native, QPointF(offset[0].as<double>(), offset[1].as<double>()));
+    }
+
+    // The canvas is the screen, and the place is in its own pixels (CSS
+    // pixels), as the browser's mouse events give them to Qt.
+    static void tellPointerAt(QWindow* native, QPointF onCanvas)
+    {
+        const Qt::MouseButtons held = QGuiApplication::mouseButtons();
+        const QRect windowArea = native->handle()->geometry();
+        const QPointF global = onCanvas + QPointF(native->screen()->handle()->geometry().topLeft());
+        if (windowArea.contains(global.toPoint()) || held != Qt::NoButton) {
+            QWindowSystemInterface::handleMouseEvent(native, global - QPointF(windowArea.topLeft()), global, held,
+                                                     Qt::NoButton, QEvent::MouseMove,
+                                                     QGuiApplication::keyboardModifiers());
+        } else {
+            QWindowSystemInterface::handleLeaveEvent(native);
+        }
     }
 
     QWidget* window_;
     QSize design_;
+    bool pointerToldPending_ = false;
 };
 
 // The page's element for a widget: placed over it in shares of the window,
