@@ -258,26 +258,18 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
             self.sharp_at_twice_the_pixels()
         self.browser.set_viewport(*DESIGN)
         # The window is drawn anew at the design size some time after the
-        # viewport changed, later on a busy machine. The pointer stood over
-        # other controls while the window was scaled under it; WebKit sends
-        # no move when the page shrinks back, so it is moved once more, and
-        # the figure (the drawing area and the title, left of the column
-        # whose controls keep a hover look) is what must be as before.
-        figure = (826, DESIGN[1], 0, 0)  # width, height, left, top
+        # viewport changed, later on a busy machine. The pointer rests at the
+        # same place in the page throughout, over other controls while the
+        # window was scaled under it: back at the design size none of them
+        # may keep a hover look.
         deadline = time.monotonic() + 15
         while True:
-            self.browser.hover((NOWHERE[0] - 5, NOWHERE[1] - 5))
-            self.browser.hover(NOWHERE)
             time.sleep(1.0)
             back = lesson.window_shot()
-            changed = differing_pixels(crop(back, figure, self.work), crop(design, figure, self.work), self.work)
+            changed = differing_pixels(back, design, self.work)
             if changed == 0 or time.monotonic() > deadline:
                 break
-        self.assertEqual(changed, 0, "the figure changed with the viewport; see %s" % self.keep("back", back))
-        if isinstance(self.browser, Chromium):
-            self.assertEqual(differing_pixels(back, design, self.work), 0,
-                             "the window changed with the viewport; see %s" % self.keep("back", back))
-
+        self.assertEqual(changed, 0, "the window changed with the viewport; see %s" % self.keep("back", back))
 
     def sharp_at_twice_the_pixels(self):
         """A device of two pixels to the CSS pixel (a tablet's screen): the
