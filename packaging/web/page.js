@@ -15,7 +15,8 @@ let lessonSize = { width: 1001, height: 701 };
 let restingPointer = null;
 
 function followPointer(event) {
-  restingPointer = event.pointerType === "mouse" ? { x: event.clientX, y: event.clientY } : null;
+  restingPointer = event.pointerType === "mouse" ?
+    { x: event.clientX, y: event.clientY, buttons: event.buttons } : null;
 }
 
 function pointerLeftPage(event) {
@@ -24,15 +25,16 @@ function pointerLeftPage(event) {
   }
 }
 
-// The resting mouse from the canvas's top-left corner in CSS pixels, or
-// null: the browser moves no pointer when the canvas is sized anew under it,
-// so the program asks after it has scaled the window.
+// The resting mouse from the canvas's top-left corner in CSS pixels, with
+// its held buttons as the browser counts them, or null: a browser need not
+// move the pointer when the canvas is sized anew under it, so the program
+// asks after it has scaled the window.
 function punktPointerOnCanvas() {
   if (!restingPointer) {
     return null;
   }
   const canvas = document.getElementById("lesson").getBoundingClientRect();
-  return [restingPointer.x - canvas.left, restingPointer.y - canvas.top];
+  return [restingPointer.x - canvas.left, restingPointer.y - canvas.top, restingPointer.buttons];
 }
 
 // Whole CSS pixels, the height rounded down: the window's last row is cut by
