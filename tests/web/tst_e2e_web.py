@@ -269,7 +269,38 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
             changed = differing_pixels(back, design, self.work)
             if changed == 0 or time.monotonic() > deadline:
                 break
-        self.assertEqual(changed, 0, "the window changed with the viewport; see %s" % self.keep("back", back))
+        if changed:
+            self.keep("before", design)
+            self.fail("the window changed with the viewport; see %s" % self.keep("back", back))
+        self.hover_comes_with_the_scale(back)
+
+    def hover_comes_with_the_scale(self, unhovered):
+        """The other way: the page shrinks to the design size under a mouse
+        resting beside the window, and at its place there is now the sweep's
+        button, which takes its hover look."""
+        lesson = self.lesson
+        self.browser.hover(SWEEP_BUTTON)
+        time.sleep(0.5)
+        hovered = lesson.window_shot()
+        print("%s: %d pixels of the sweep button's hover look" % (
+            self.browser.name, differing_pixels(hovered, unhovered, self.work)))
+        self.assertNotEqual(differing_pixels(hovered, unhovered, self.work), 0, "the button shows no hover look")
+        self.browser.set_viewport(1024, 1366)
+        time.sleep(1.5)
+        # Above the window at this scale, which leaves the button.
+        self.browser.hover(SWEEP_BUTTON)
+        time.sleep(0.5)
+        self.browser.set_viewport(*DESIGN)
+        deadline = time.monotonic() + 15
+        while True:
+            time.sleep(1.0)
+            back = lesson.window_shot()
+            changed = differing_pixels(back, hovered, self.work)
+            if changed == 0 or time.monotonic() > deadline:
+                break
+        if changed:
+            self.keep("hovered", hovered)
+            self.fail("the button under the resting mouse has no hover look; see %s" % self.keep("hover-back", back))
 
     def sharp_at_twice_the_pixels(self):
         """A device of two pixels to the CSS pixel (a tablet's screen): the
