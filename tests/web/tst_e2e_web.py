@@ -30,6 +30,7 @@ FIGURE = [(486, 290), (586, 240), (436, 540)]
 SHOW_TABLE = (849, 49)
 S_X_CELL = (117, 612)
 SWEEP_BUTTON = (912, 123)
+SWEEP_BUTTON_AREA = (105, 23, 860, 113)  # width, height, left, top
 NOWHERE = (995, 695)
 
 # The learner's steps, each followed by a picture taken under its name.
@@ -291,11 +292,16 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
         self.browser.hover(SWEEP_BUTTON)
         time.sleep(0.5)
         self.browser.set_viewport(*DESIGN)
+        # Chromium redraws only the button on the canvas after this shrink
+        # and leaves the rest of the window as it stood at the scale before
+        # (also without the move told after a new scale): there the button
+        # alone is compared.
+        area = (DESIGN[0], DESIGN[1], 0, 0) if isinstance(self.browser, WebKit) else SWEEP_BUTTON_AREA
         deadline = time.monotonic() + 15
         while True:
             time.sleep(1.0)
             back = lesson.window_shot()
-            changed = differing_pixels(back, hovered, self.work)
+            changed = differing_pixels(crop(back, area, self.work), crop(hovered, area, self.work), self.work)
             if changed == 0 or time.monotonic() > deadline:
                 break
         if changed:
