@@ -28,9 +28,9 @@
 // shows it sharp at the device's pixel ratio, and a turned tablet or a
 // smaller browser window changes only the scale, never the learner's figure.
 // A browser need not move the pointer when the canvas is sized anew under a
-// resting mouse (WebKit sends nothing), so after each new scale Qt hears
-// where the mouse now is over the window, as a desktop's window system tells
-// when a window changes under the pointer: hover looks follow the mouse.
+// resting mouse, so after each new scale Qt hears where the mouse now is
+// over the window, as a desktop's window system tells when a window changes
+// under the pointer: hover looks follow the mouse.
 //
 // Qt 6.4 gives the page nothing of the window's accessible objects: what the
 // window tells goes into the page's live region, and the drawing area has an
