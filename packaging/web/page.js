@@ -2,12 +2,40 @@
 // into to the largest rectangle of the window's proportions that the
 // viewport holds, centred; the program (window_system_web.cpp) scales its
 // screen to that rectangle, tells the page the window's size, puts the
-// announcer's words into the live region and gives the drawing area its
-// element over the canvas.
+// announcer's words into the live region, gives the drawing area its
+// element over the canvas and asks where the mouse rests.
 "use strict";
 
 // The window's size in its own pixels until the program tells it.
 let lessonSize = { width: 1001, height: 701 };
+
+// Where the mouse rests in the viewport, in CSS pixels; null while its place
+// is unknown: before it first moved, once it left the page, and after a
+// touch or a pen, which leave nothing resting over the page.
+let restingPointer = null;
+
+function followPointer(event) {
+  restingPointer = event.pointerType === "mouse" ?
+    { x: event.clientX, y: event.clientY, buttons: event.buttons } : null;
+}
+
+function pointerLeftPage(event) {
+  if (!event.relatedTarget) {
+    restingPointer = null;
+  }
+}
+
+// The resting mouse from the canvas's top-left corner in CSS pixels, with
+// its held buttons as the browser counts them, or null: a browser need not
+// move the pointer when the canvas is sized anew under it, so the program
+// asks after it has scaled the window.
+function punktPointerOnCanvas() {
+  if (!restingPointer) {
+    return null;
+  }
+  const canvas = document.getElementById("lesson").getBoundingClientRect();
+  return [restingPointer.x - canvas.left, restingPointer.y - canvas.top, restingPointer.buttons];
+}
 
 // Whole CSS pixels, the height rounded down: the window's last row is cut by
 // less than a pixel rather than a strip of the canvas left unpainted.
@@ -74,6 +102,10 @@ function showStatus(text) {
 function startLesson() {
   fitCanvas();
   window.addEventListener("resize", fitCanvas);
+  for (const type of ["pointermove", "pointerdown", "pointerup"]) {
+    document.addEventListener(type, followPointer, { capture: true, passive: true });
+  }
+  document.addEventListener("pointerout", pointerLeftPage, { capture: true, passive: true });
   // Pinching and tapping twice zoom a page in Safari whatever the viewport
   // says; the lesson's own gestures come as touches all the same.
   for (const type of ["gesturestart", "gesturechange", "dblclick"]) {

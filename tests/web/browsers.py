@@ -9,6 +9,7 @@ python3-websocket.
 """
 
 import base64
+import ctypes
 import functools
 import http.server
 import json
@@ -64,6 +65,27 @@ def start_xvfb(size="1280x1024x24"):
     os.close(write)
     with os.fdopen(read) as numbers:
         return process, ":" + numbers.readline().strip()
+
+
+def park_pointer(display, x, y):
+    """Moves the display's own pointer to x, y: WebKitGTK's automation moves
+    a pointer of its own, but the display's sends the page moves of its own
+    whenever the browser's window grows over it."""
+    xlib = ctypes.CDLL("libX11.so.6")
+    xlib.XOpenDisplay.restype = ctypes.c_void_p
+    xlib.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    xlib.XDefaultRootWindow.restype = ctypes.c_ulong
+    xlib.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+    xlib.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong] + [ctypes.c_int] * 2 + \
+        [ctypes.c_uint] * 2 + [ctypes.c_int] * 2
+    xlib.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    connection = xlib.XOpenDisplay(display.encode())
+    if not connection:
+        raise RuntimeError("cannot open the display %s" % display)
+    try:
+        xlib.XWarpPointer(connection, 0, xlib.XDefaultRootWindow(connection), 0, 0, 0, 0, x, y)
+    finally:
+        xlib.XCloseDisplay(connection)
 
 
 def stop(process):
@@ -153,7 +175,9 @@ class Chromium:
                   buttons=buttons, clickCount=clicks)
 
     def hover(self, point):
-        self._mouse("mouseMoved", point)
+        # With no button: after a move that names the left one, though none
+        # is held, the lesson's controls take no hover look.
+        self._mouse("mouseMoved", point, "none")
 
     def click(self, point, button="left"):
         mask = {"left": 1, "right": 2}[button]
@@ -255,6 +279,8 @@ class WebKit:
         self._port = _free_port()
         # MiniBrowser is a GTK window: on a virtual display of its own.
         self._xvfb, display = start_xvfb("1600x1600x24")
+        # In the far corner, beyond the largest window the tests make.
+        park_pointer(display, 1599, 1599)
         environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
         environment.update(DISPLAY=display, GDK_BACKEND="x11")
         self._process = subprocess.Popen([driver, "--port=%d" % self._port, "--host=127.0.0.1"], env=environment,

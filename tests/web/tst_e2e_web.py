@@ -32,6 +32,7 @@ FIGURE = [(486, 290), (586, 240), (436, 540)]
 SHOW_TABLE = (849, 49)
 S_X_CELL = (117, 612)
 SWEEP_BUTTON = (912, 123)
+SWEEP_BUTTON_AREA = (105, 23, 860, 113)  # width, height, left, top
 NOWHERE = (995, 695)
 
 # The learner's steps, each followed by a picture taken under its name.
@@ -260,27 +261,54 @@ class BrowserCase(TouchAndKeys, unittest.TestCase):
             self.sharp_at_twice_the_pixels()
         self.browser.set_viewport(*DESIGN)
         # The window is drawn anew at the design size some time after the
-        # viewport changed, later on a busy machine. The pointer stood over
-        # other controls while the window was scaled under it; WebKit sends
-        # no move when the page shrinks back, so it is moved once more, and
-        # the figure (the drawing area and the title, left of the column
-        # whose controls keep a hover look) is what must be as before.
-        figure = (826, DESIGN[1], 0, 0)  # width, height, left, top
+        # viewport changed, later on a busy machine. The pointer rests at the
+        # same place in the page throughout, over other controls while the
+        # window was scaled under it: back at the design size none of them
+        # may keep a hover look.
         deadline = time.monotonic() + 15
         while True:
-            self.browser.hover((NOWHERE[0] - 5, NOWHERE[1] - 5))
-            self.browser.hover(NOWHERE)
             time.sleep(1.0)
             back = lesson.window_shot()
-            changed = differing_pixels(crop(back, figure, self.work), crop(design, figure, self.work), self.work)
+            changed = differing_pixels(back, design, self.work)
             if changed == 0 or time.monotonic() > deadline:
                 break
-        self.assertEqual(changed, 0, "the figure changed with the viewport; see %s" % self.keep("back", back))
-        if not isinstance(self.browser, WebKit):
-            self.assertEqual(differing_pixels(back, design, self.work), 0,
-                             "the window changed with the viewport; see %s against %s" % (
-                                 self.keep("back", back), self.keep("design", design)))
+        if changed:
+            self.keep("before", design)
+            self.fail("the window changed with the viewport; see %s" % self.keep("back", back))
+        self.hover_comes_with_the_scale(back)
 
+    def hover_comes_with_the_scale(self, unhovered):
+        """The other way: the page shrinks to the design size under a mouse
+        resting beside the window, and at its place there is now the sweep's
+        button, which takes its hover look."""
+        lesson = self.lesson
+        self.browser.hover(SWEEP_BUTTON)
+        time.sleep(0.5)
+        hovered = lesson.window_shot()
+        print("%s: %d pixels of the sweep button's hover look" % (
+            self.browser.name, differing_pixels(hovered, unhovered, self.work)))
+        self.assertNotEqual(differing_pixels(hovered, unhovered, self.work), 0, "the button shows no hover look")
+        self.browser.set_viewport(1024, 1366)
+        time.sleep(1.5)
+        # Above the window at this scale, which leaves the button.
+        self.browser.hover(SWEEP_BUTTON)
+        time.sleep(0.5)
+        self.browser.set_viewport(*DESIGN)
+        # Chromium redraws only the button on the canvas after this shrink
+        # and leaves the rest of the window as it stood at the scale before
+        # (also without the move told after a new scale): there the button
+        # alone is compared.
+        area = (DESIGN[0], DESIGN[1], 0, 0) if isinstance(self.browser, WebKit) else SWEEP_BUTTON_AREA
+        deadline = time.monotonic() + 15
+        while True:
+            time.sleep(1.0)
+            back = lesson.window_shot()
+            changed = differing_pixels(crop(back, area, self.work), crop(hovered, area, self.work), self.work)
+            if changed == 0 or time.monotonic() > deadline:
+                break
+        if changed:
+            self.keep("hovered", hovered)
+            self.fail("the button under the resting mouse has no hover look; see %s" % self.keep("hover-back", back))
 
     def sharp_at_twice_the_pixels(self):
         """A device of two pixels to the CSS pixel (a tablet's screen): the

@@ -3,12 +3,17 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QMouseEvent>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <private/qhighdpiscaling_p.h>
 
 #include <emscripten/val.h>
@@ -23,6 +28,10 @@
 // scales the screen (the canvas) by the ratio of the two, so that the page
 // shows it sharp at the device's pixel ratio, and a turned tablet or a
 // smaller browser window changes only the scale, never the learner's figure.
+// A browser need not move the pointer when the canvas is sized anew under a
+// resting mouse, so after each new scale Qt hears where the mouse now is
+// over the window, as a desktop's window system tells when a window changes
+// under the pointer: hover looks follow the mouse.
 //
 // Qt 6.4 gives the page nothing of the window's accessible objects: what the
 // window tells goes into the page's live region, and the drawing area has an
@@ -39,11 +48,115 @@ val PageFunction(const char* name)
     return val::global(name);
 }
 
+// Tells Qt where the resting mouse is over the window once a new scale has
+// settled, or that it is not over the window. Qt's web platform sends the
+// window an enter only when the mouse crosses into the canvas, so after a
+// leave told here the next move over the window brings its enter along, as
+// on the desktop; without it Qt's widgets would take no hover look again.
+class RestingPointer : public QObject {
+public:
+    explicit RestingPointer(QWidget* window) : QObject(window), window_(window) {}
+
+    // Once the scale has settled: the screen tells its geometry more than
+    // once while its factor is set.
+    void tellAfterRescale()
+    {
+        if (!pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, &RestingPointer::tell);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        QWindow* native = window_->windowHandle();
+        if (watched == native && event->type() == QEvent::Enter) {
+            left_ = false;
+        } else if (left_ && watched == native &&
+                   (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress)) {
+            left_ = false;
+            const auto* mouse = static_cast<const QMouseEvent*>(event);
+            QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(
+                native, QHighDpi::toNativeLocalPosition(mouse->position(), native),
+                QHighDpi::toNativeGlobalPosition(mouse->globalPosition(), native));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void tell()
+    {
+        pending_ = false;
+        QWindow* native = window_->windowHandle();
+        const val place = PageFunction("punktPointerOnCanvas");
+        if (native == nullptr || native->handle() == nullptr || !native->isVisible() ||
+            place.typeOf().as<std::string>() != "function") {
+            return;
+        }
+        const val offset = place();
+        if (!offset.isNull()) {
+            tellAt(native, QPointF(offset[0].as<double>(), offset[1].as<double>()), HeldButtons(offset[2].as<int>()));
+        } else if (QGuiApplication::mouseButtons() == Qt::NoButton) {
+            // A touch or a pen rests nowhere; a held button keeps its drag.
+            leave(native);
+        }
+    }
+
+    // The canvas is the screen, and the place is in its own pixels (CSS
+    // pixels), as the browser's mouse events give them to Qt, which also
+    // delivers them at once.
+    void tellAt(QWindow* native, QPointF onCanvas, Qt::MouseButtons held)
+    {
+        const QRect windowArea = native->handle()->geometry();
+        const QPointF global = onCanvas + QPointF(native->screen()->handle()->geometry().topLeft());
+        if (windowArea.contains(global.toPoint()) || held != Qt::NoButton) {
+            const QPointF local = global - QPointF(windowArea.topLeft());
+            // Back over the window where Qt last saw the mouse, a move alone
+            // would be dropped as no move at all.
+            if (left_) {
+                left_ = false;
+                QWindowSystemInterface::handleEnterEvent<QWindowSystemInterface::SynchronousDelivery>(native, local,
+                                                                                                        global);
+            }
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+                native, local, global, held, Qt::NoButton, QEvent::MouseMove, QGuiApplication::keyboardModifiers());
+        } else {
+            leave(native);
+        }
+    }
+
+    // The browser's count of held buttons: 1 the primary, 2 the secondary,
+    // 4 the middle one.
+    static Qt::MouseButtons HeldButtons(int buttons)
+    {
+        Qt::MouseButtons held;
+        held.setFlag(Qt::LeftButton, (buttons & 1) != 0);
+        held.setFlag(Qt::RightButton, (buttons & 2) != 0);
+        held.setFlag(Qt::MiddleButton, (buttons & 4) != 0);
+        return held;
+    }
+
+    void leave(QWindow* native)
+    {
+        if (!left_) {
+            left_ = true;
+            native->installEventFilter(this);
+            QWindowSystemInterface::handleLeaveEvent<QWindowSystemInterface::SynchronousDelivery>(native);
+        }
+    }
+
+    QWidget* window_;
+    bool pending_ = false;
+    bool left_ = false;
+};
+
 // Holds the window at its design size in the top-left corner of the screen
 // and the screen's scale at the canvas's width over the design width.
 class ViewportFit : public QObject {
 public:
-    explicit ViewportFit(QWidget* window) : QObject(window), window_(window), design_(window->size())
+    explicit ViewportFit(QWidget* window)
+        : QObject(window), window_(window), design_(window->size()), pointer_(new RestingPointer(window))
     {
         // The page sizes the canvas to these proportions.
         const val sized = PageFunction("punktLessonSized");
@@ -84,10 +197,12 @@ private:
             window_->setGeometry(QRect(screen->geometry().topLeft(), design_));
         }
         window_->update();
+        pointer_->tellAfterRescale();
     }
 
     QWidget* window_;
     QSize design_;
+    RestingPointer* pointer_;
 };
 
 // The page's element for a widget: placed over it in shares of the window,
