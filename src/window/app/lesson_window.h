@@ -99,9 +99,9 @@ public:
 
     // --- Title bar
     widgets::Panel* bodyPanel = nullptr;      // P9 "  Körper", never shown here
-    QComboBox* bodyChoice = nullptr;          // Co2
+    QComboBox* bodyChoice = nullptr;          // Co2, made when bodyPanel is first shown; only repaints
     widgets::Panel* lineTypePanel = nullptr;  // P1 " Typ", never shown here
-    QComboBox* lineTypeChoice = nullptr;      // Co3
+    QComboBox* lineTypeChoice = nullptr;      // Co3, made when lineTypePanel is first shown; only repaints
     QListWidget* scriptListBox = nullptr;     // ListBox1, hidden: its items are the lesson script
     QLabel* hiddenPicture = nullptr;          // I5
     QToolButton* axesButton = nullptr;        // SpeedButton1

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +35,8 @@ private slots:
     void controlsCarryTheirNames_data();
     void controlsCarryTheirNames();
     void stateAfterCreation();
+    void hiddenChoicesComeWithTheirPanel_data();
+    void hiddenChoicesComeWithTheirPanel();
     void scriptPosAndHitIndexShareOneCell();
     void maximisingReachesTheDrawingPanel();
     void paintBoxShowsTheTopOfTheBackBuffer();
@@ -127,6 +130,61 @@ void TestWindow::stateAfterCreation()
     QCOMPARE(window.ScriptLines->count(), 45);
     QCOMPARE(window.copyTableButton->text(), QStringLiteral("Tabelle kopieren"));
     QCOMPARE(window.showTableCheck->text(), QStringLiteral("Tabelle anzeigen"));
+}
+
+void TestWindow::hiddenChoicesComeWithTheirPanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("first");
+    QTest::addRow("body") << "P9" << "Co2" << QRect(56, 1, 165, 22) << 11 << "Würfel";
+    QTest::addRow("line type") << "P1" << "Co3" << QRect(30, 2, 241, 21) << 9
+                               << "Seitenhalbierende-Winkelhalbierende";
+}
+
+// Of the panels that other lessons show, this one shows none: their
+// choices are made when a panel first shows, as they were at start before,
+// and once only.
+void TestWindow::hiddenChoicesComeWithTheirPanel()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(int, items);
+    QFETCH(QString, first);
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* container = window.findChild<QWidget*>(panel);
+    QVERIFY(container != nullptr);
+    QVERIFY(!container->isVisible());
+    QVERIFY(window.findChild<QComboBox*>(name) == nullptr);
+
+    container->show();
+    const QList<QComboBox*> made = window.findChildren<QComboBox*>(name);
+    QCOMPARE(made.size(), 1);
+    QComboBox* combo = made.front();
+    QCOMPARE(combo->parentWidget(), container);
+    QVERIFY(combo->isVisible());
+    QVERIFY(combo->isEditable());
+    QCOMPARE(combo->geometry(), bounds);
+    QCOMPARE(combo->count(), items);
+    QCOMPARE(combo->currentText(), first);
+    QCOMPARE(combo->maxVisibleItems(), 12);
+    QCOMPARE(combo->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(combo, name == QLatin1String("Co2") ? window.bodyChoice : window.lineTypeChoice);
+
+    // A choice repaints, as every change of the old lesson's choices did.
+    const quint64 before = window.renderings();
+    combo->setCurrentIndex(1);
+    QCOMPARE(window.renderings(), before + 1);
+
+    container->hide();
+    container->show();
+    QCOMPARE(window.findChildren<QComboBox*>(name).size(), 1);
+    QCOMPARE(combo->currentIndex(), 1);
 }
 
 void TestWindow::scriptPosAndHitIndexShareOneCell()
