@@ -106,8 +106,6 @@ void LessonWindow::createTopBar()
     });
     lineTypePanel->hide();
 
-    scriptListBox = Place(new QListWidget(titleBar), "ListBox1", QRect(672, 8, 121, 97), 2);
-    scriptListBox->hide();
     hiddenPicture = Place(new QLabel(titleBar), "I5", QRect(80, -79, 105, 105));
     hiddenPicture->hide();
 
@@ -115,6 +113,19 @@ void LessonWindow::createTopBar()
     fineGridButton = MakeToolButton(titleBar, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph(), 4);
     coarseGridButton = MakeToolButton(titleBar, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph(), 5);
     secondAxesButton = MakeToolButton(titleBar, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph(), 6);
+}
+
+QListWidget* LessonWindow::scriptListBox()
+{
+    // Made at start, the hidden list would cost the first frame almost a
+    // millisecond.
+    if (scriptListBox_ == nullptr) {
+        scriptListBox_ = Place(new QListWidget(titleBar), "ListBox1", QRect(672, 8, 121, 97), 2);
+        scriptListBox_->hide();
+        scriptListBox_->addItems(script_);
+        chainTabStops();
+    }
+    return scriptListBox_;
 }
 
 void LessonWindow::createDrawingArea()

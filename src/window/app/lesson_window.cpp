@@ -11,7 +11,6 @@
 #include "keyboard/window_keys.h"
 #include "platform/window_system.h"
 
-#include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
@@ -20,7 +19,8 @@
 
 LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      script_(script)
 {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Punkspiegelung"));
@@ -31,7 +31,6 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createTopBar();
     createDrawingArea();
     createColumn();
-    scriptListBox->addItems(script);
     orderKeyboardFocus();
     describeForScreenReaders();
     // Lay the window out now: the frame computed in configureFromScript reads
@@ -63,11 +62,7 @@ void LessonWindow::configureFromScript()
     TitleList->setSorted(true);
     State.Configuring = true;
     State.LastTitle.clear();
-    QStringList lines;
-    for (int i = 0; i < scriptListBox->count(); ++i) {
-        lines.append(scriptListBox->item(i)->text());
-    }
-    ScriptLines = std::make_unique<config::StringList>(lines);
+    ScriptLines = std::make_unique<config::StringList>(script_);
     // One rendering, at the end: what the script sets up in between is
     // never seen.
     holdRendering();

@@ -102,7 +102,6 @@ public:
     QComboBox* bodyChoice = nullptr;          // Co2, made when bodyPanel is first shown; only repaints
     widgets::Panel* lineTypePanel = nullptr;  // P1 " Typ", never shown here
     QComboBox* lineTypeChoice = nullptr;      // Co3, made when lineTypePanel is first shown; only repaints
-    QListWidget* scriptListBox = nullptr;     // ListBox1, hidden: its items are the lesson script
     QLabel* hiddenPicture = nullptr;          // I5
     QToolButton* axesButton = nullptr;        // SpeedButton1
     QToolButton* fineGridButton = nullptr;    // S16
@@ -195,6 +194,12 @@ public:
     widgets::Panel* descriptionLeftMargin = nullptr;  // P10
     widgets::Panel* descriptionRightMargin = nullptr; // unnamed in the lesson
     QPlainTextEdit* descriptionText = nullptr;        // M2
+
+    // ListBox1, hidden: its items are the lesson script. Nothing shows it,
+    // so it is made when first asked for, in its place in the title bar and
+    // the Tab order (app/layout_frame.cpp); the window configures itself
+    // from the same script.
+    QListWidget* scriptListBox();
 
     // --- Lifecycle (app/lesson_window.cpp)
     void configureFromScript(); // before the first show: titles, configuration, picture
@@ -325,6 +330,11 @@ private:
     // Lays the panels out at a size of the window's client area.
     void layOutAt(QSize size);
 
+    // Chains Tab through the window's controls anew, into tabChain_.
+    void chainTabStops();
+
+    const QStringList script_; // the lesson script, ListBox1's items
+    QListWidget* scriptListBox_ = nullptr;
     // Every widget that takes the focus by Tab, in the order Tab visits them.
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;

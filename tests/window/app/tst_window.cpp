@@ -1,5 +1,6 @@
 #include "app/lesson_window.h"
 
+#include "config/lesson_script.h"
 #include "config/string_list.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
@@ -37,6 +38,7 @@ private slots:
     void stateAfterCreation();
     void hiddenChoicesComeWithTheirPanel_data();
     void hiddenChoicesComeWithTheirPanel();
+    void scriptListIsMadeWhenAskedFor();
     void scriptPosAndHitIndexShareOneCell();
     void maximisingReachesTheDrawingPanel();
     void paintBoxShowsTheTopOfTheBackBuffer();
@@ -54,7 +56,6 @@ void TestWindow::designGeometry()
     QCOMPARE(window.bottomStrip->geometry(), QRect(0, 699, 1001, 2));
     QCOMPARE(window.drawingPanel->geometry(), QRect(0, 27, 826, 672));
     QCOMPARE(window.drawingArea->size(), QSize(826, 672));
-    QCOMPARE(window.scriptListBox->count(), 45);
     QCOMPARE(window.coordinateTable->colCount(), 9);
     QCOMPARE(window.coordinateTable->rowCountWithHeading(), 6);
 }
@@ -185,6 +186,25 @@ void TestWindow::hiddenChoicesComeWithTheirPanel()
     container->show();
     QCOMPARE(window.findChildren<QComboBox*>(name).size(), 1);
     QCOMPARE(combo->currentIndex(), 1);
+}
+
+// ListBox1 holds the script, hidden in the title bar; nothing at start
+// asks for it, so it is made on the first question, once.
+void TestWindow::scriptListIsMadeWhenAskedFor()
+{
+    LessonWindow window;
+    QVERIFY(window.findChild<QListWidget*>(QStringLiteral("ListBox1")) == nullptr);
+    QListWidget* list = window.scriptListBox();
+    QCOMPARE(window.findChildren<QListWidget*>(QStringLiteral("ListBox1")), QList<QListWidget*>{list});
+    QCOMPARE(list->parentWidget(), window.titleBar);
+    QCOMPARE(list->geometry(), QRect(672, 8, 121, 97));
+    QVERIFY(list->isHidden());
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->item(i)->text();
+    }
+    QCOMPARE(items, config::LessonScript());
+    QCOMPARE(window.scriptListBox(), list);
 }
 
 void TestWindow::scriptPosAndHitIndexShareOneCell()
