@@ -10,6 +10,7 @@
 #include "platform/device_pixels.h"
 #include "platform/font_configuration.h"
 #include "platform/session_mode.h"
+#include "platform/side_thread.h"
 #include "platform/window_system.h"
 
 #include <QApplication>
@@ -115,7 +116,11 @@ std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made, pla
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
     UseLightStyle(*application);
 
-    const auto lesson = std::make_unique<LessonWindow>();
+    // The first picture is rendered while the window is placed and shown.
+    const auto lesson = std::make_unique<LessonWindow>(
+        config::LessonScript(), nullptr,
+        platform::ThreadsBesideTheStart() ? LessonWindow::FirstRendering::BesideTheShow
+                                          : LessonWindow::FirstRendering::InConstructor);
     LessonWindow& window = *lesson;
     if (made) {
         made(window);

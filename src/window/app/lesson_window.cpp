@@ -17,10 +17,10 @@
 
 #include <exception>
 
-LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
+LessonWindow::LessonWindow(const QStringList& script, QWidget* parent, FirstRendering first)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      script_(script)
+      script_(script), renderAside_(first == FirstRendering::BesideTheShow)
 {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Punkspiegelung"));
@@ -48,6 +48,9 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
 // window's own keys.
 LessonWindow::~LessonWindow()
 {
+    if (renderingAside_.joinable()) {
+        renderingAside_.join();
+    }
     delete windowKeys_;
     delete focusRing_;
     for (QObject* child : findChildren<QObject*>()) {
@@ -85,6 +88,7 @@ void LessonWindow::configureFromScript()
 
 void LessonWindow::finishFirstShow()
 {
+    finishRenderingAside();
     // The picture of the configuration stands unless showing changed what
     // it shows (the size, the screen's scale).
     if (!pictureIsCurrent()) {
