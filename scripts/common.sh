@@ -7,7 +7,7 @@
 # headers let the window hear a Wayland compositor, AT-SPI's its constants;
 # fontTools subsets the compiled-in typeface (src/CMakeLists.txt).
 BUILD_PACKAGES=(g++ make cmake pkg-config qt6-base-dev libxcb1-dev fonts-dejavu-core fonts-dejavu-extra python3-fonttools
-  qt6-base-private-dev libwayland-dev libatspi2.0-dev)
+  libfontconfig-dev qt6-base-private-dev libwayland-dev libatspi2.0-dev)
 # A virtual display and the tools that drive and photograph the window.
 DISPLAY_PACKAGES=(xvfb xdotool imagemagick x11-utils)
 # The window managers the end-to-end tests run the window under: openbox,

@@ -8,7 +8,9 @@
 #include "placement/design_size.h"
 #include "placement/frame_centring.h"
 #include "platform/device_pixels.h"
+#include "platform/font_configuration.h"
 #include "platform/session_mode.h"
+#include "platform/side_thread.h"
 #include "platform/window_system.h"
 
 #include <QApplication>
@@ -95,7 +97,7 @@ void ScaleNextApplicationBy(double scale)
 // smaller one where the window would not fit the screen; returns the exit
 // code, or nothing where the application has to be made anew at a smaller
 // scale.
-std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
+std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made, platform::FontConfigurationReader& fonts)
 {
     // In the browser exec() hands the event loop to the page and unwinds
     // the stack without destroying what lies on it, which the next call
@@ -105,13 +107,20 @@ std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made)
     static int argumentCount = 0;
     argumentCount = argc;
     auto application = std::make_unique<QApplication>(argumentCount, argv);
+    // The first font is asked for below; making the application object
+    // asked for none.
+    fonts.wait();
     // Where a desktop names the running program; no display name is set, so
     // Qt appends nothing to the window's own caption.
     QApplication::setApplicationName(QString::fromUtf8(ApplicationName));
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
     UseLightStyle(*application);
 
-    const auto lesson = std::make_unique<LessonWindow>();
+    // The first picture is rendered while the window is placed and shown.
+    const auto lesson = std::make_unique<LessonWindow>(
+        config::LessonScript(), nullptr,
+        platform::ThreadsBesideTheStart() ? LessonWindow::FirstRendering::BesideTheShow
+                                          : LessonWindow::FirstRendering::InConstructor);
     LessonWindow& window = *lesson;
     if (made) {
         made(window);
@@ -178,9 +187,10 @@ int RunApplication(int argc, char** argv, const WindowMade& made)
     // Qt takes its arguments out of the list; a second application object
     // gets them all again.
     const std::vector<char*> arguments(argv, argv + argc);
+    platform::FontConfigurationReader fonts;
     for (;;) {
         std::vector<char*> copy = arguments;
-        if (const std::optional<int> result = RunAtScale(argc, copy.data(), made)) {
+        if (const std::optional<int> result = RunAtScale(argc, copy.data(), made, fonts)) {
             return *result;
         }
     }

@@ -16,7 +16,6 @@
 #include "touch/touch_input.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -59,9 +58,6 @@ void LessonWindow::bindEvents()
     connect(touchInput_, &touch::TouchInput::penPressed, this, &LessonWindow::pressOnDrawingArea);
     connect(touchInput_, &touch::TouchInput::penMoved, this, &LessonWindow::moveOnDrawingArea);
     connect(touchInput_, &touch::TouchInput::penReleased, this, &LessonWindow::releaseOnDrawingArea);
-    // The hidden combo boxes of other lessons only repaint.
-    connect(bodyChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
-    connect(lineTypeChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
 
     // Tool buttons: both axes buttons switch the axes, the others the fine and the coarse grid.
     connect(axesButton, &QToolButton::clicked, this, &LessonWindow::toggleAxes);

@@ -19,14 +19,19 @@
 // picture alone.
 void LessonWindow::orderKeyboardFocus()
 {
-    tabChain_ = layout::TabChain(this);
-    tabChain_.push_back(drawingArea);
-    layout::ApplyTabOrder(tabChain_);
+    chainTabStops();
     new widgets::RadioGroupKeys(radioPanel);
     focusRing_ = new widgets::FocusRing(this, [this](QWidget* focused) {
         QWidget* control = widgets::ChainMemberOf(tabChain_, focused);
         return control == drawingArea ? nullptr : control; // it marks its focus itself
     });
+}
+
+void LessonWindow::chainTabStops()
+{
+    tabChain_ = layout::TabChain(this);
+    tabChain_.push_back(drawingArea);
+    layout::ApplyTabOrder(tabChain_);
 }
 
 // Qt would stop at every control that takes the focus; the learner must not

@@ -47,6 +47,8 @@ QComboBox* MakeComboBox(QWidget* parent, const char* name, const QRect& bounds, 
     combo->setMaxVisibleItems(12);
     combo->setFocusPolicy(Qt::ClickFocus);
     layout::SetBaseColour(combo, White);
+    // Made in a panel that shows already, which does not show it itself.
+    combo->show();
     return combo;
 }
 } // namespace
@@ -71,11 +73,17 @@ void LessonWindow::createTopBar()
     bodyPanel->setCaptionLeft(true);
     bodyPanel->setFont(LessonFont(12));
     layout::SetTextColour(bodyPanel, Qt::black);
-    bodyChoice = MakeComboBox(bodyPanel, "Co2", QRect(56, 1, 165, 22),
-                              {QStringLiteral("Würfel"), QStringLiteral("Quader"), QStringLiteral("Pyramide"),
-                               QStringLiteral("Prisma"), QStringLiteral("Tetraeder"), QStringLiteral("Oktaeder"),
-                               QStringLiteral("Ikosaeder"), QStringLiteral("Gebäude"), QStringLiteral("Dodekaeder"),
-                               QStringLiteral("Würfelgitter"), QStringLiteral("Pyramide und Prisma")});
+    // The choices of other lessons come with their panel, which this
+    // lesson never shows: made at start, they would cost the first frame
+    // some 1.5 ms (a line edit, a completer and a popup list each).
+    layout::MakeWhenFirstShown(bodyPanel, [this] {
+        bodyChoice = MakeComboBox(bodyPanel, "Co2", QRect(56, 1, 165, 22),
+                                  {QStringLiteral("Würfel"), QStringLiteral("Quader"), QStringLiteral("Pyramide"),
+                                   QStringLiteral("Prisma"), QStringLiteral("Tetraeder"), QStringLiteral("Oktaeder"),
+                                   QStringLiteral("Ikosaeder"), QStringLiteral("Gebäude"), QStringLiteral("Dodekaeder"),
+                                   QStringLiteral("Würfelgitter"), QStringLiteral("Pyramide und Prisma")});
+        connect(bodyChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
+    });
     bodyPanel->hide();
 
     lineTypePanel = MakePanel(titleBar, "P1", Align::Left, QRect(226, 0, 276, 27), PanelGrey, 1);
@@ -83,20 +91,21 @@ void LessonWindow::createTopBar()
     lineTypePanel->setCaptionLeft(true);
     lineTypePanel->setFont(LessonFont(11));
     layout::SetTextColour(lineTypePanel, Qt::black);
-    lineTypeChoice = MakeComboBox(lineTypePanel, "Co3", QRect(30, 2, 241, 21),
-                                  {QStringLiteral("Seitenhalbierende-Winkelhalbierende"),
-                                   QStringLiteral("Seitenhalbierende-Höhe"),
-                                   QStringLiteral("Höhe-Mittelsenkrechte"),
-                                   QStringLiteral("Seitenhalbierende-Mittelsenkrechte"),
-                                   QStringLiteral("Höhe-Seitenhalbierende"),
-                                   QStringLiteral("Höhe-Winkelhalbierende"),
-                                   QStringLiteral("Winkelhalbierende-Mittelsenkrechte"),
-                                   QStringLiteral("Winkelhalbierende-Höhe"),
-                                   QStringLiteral("Winkelhalbierende-Seitenhalbierende")});
+    layout::MakeWhenFirstShown(lineTypePanel, [this] {
+        lineTypeChoice = MakeComboBox(lineTypePanel, "Co3", QRect(30, 2, 241, 21),
+                                      {QStringLiteral("Seitenhalbierende-Winkelhalbierende"),
+                                       QStringLiteral("Seitenhalbierende-Höhe"),
+                                       QStringLiteral("Höhe-Mittelsenkrechte"),
+                                       QStringLiteral("Seitenhalbierende-Mittelsenkrechte"),
+                                       QStringLiteral("Höhe-Seitenhalbierende"),
+                                       QStringLiteral("Höhe-Winkelhalbierende"),
+                                       QStringLiteral("Winkelhalbierende-Mittelsenkrechte"),
+                                       QStringLiteral("Winkelhalbierende-Höhe"),
+                                       QStringLiteral("Winkelhalbierende-Seitenhalbierende")});
+        connect(lineTypeChoice, &QComboBox::currentTextChanged, this, &LessonWindow::redrawScene);
+    });
     lineTypePanel->hide();
 
-    scriptListBox = Place(new QListWidget(titleBar), "ListBox1", QRect(672, 8, 121, 97), 2);
-    scriptListBox->hide();
     hiddenPicture = Place(new QLabel(titleBar), "I5", QRect(80, -79, 105, 105));
     hiddenPicture->hide();
 
@@ -104,6 +113,19 @@ void LessonWindow::createTopBar()
     fineGridButton = MakeToolButton(titleBar, "S16", QRect(952, 2, 24, 24), widgets::FineGridGlyph(), 4);
     coarseGridButton = MakeToolButton(titleBar, "S10", QRect(976, 2, 25, 24), widgets::CoarseGridGlyph(), 5);
     secondAxesButton = MakeToolButton(titleBar, "S14", QRect(1001, 2, 24, 24), widgets::AxesGlyph(), 6);
+}
+
+QListWidget* LessonWindow::scriptListBox()
+{
+    // Made at start, the hidden list would cost the first frame almost a
+    // millisecond.
+    if (scriptListBox_ == nullptr) {
+        scriptListBox_ = Place(new QListWidget(titleBar), "ListBox1", QRect(672, 8, 121, 97), 2);
+        scriptListBox_->hide();
+        scriptListBox_->addItems(script_);
+        chainTabStops();
+    }
+    return scriptListBox_;
 }
 
 void LessonWindow::createDrawingArea()

@@ -3,6 +3,7 @@
 #include "controls/controls.h"
 #include "controls/panel.h"
 
+#include <QEvent>
 #include <QPalette>
 #include <QVariant>
 #include <QWidget>
@@ -14,6 +15,29 @@ namespace layout {
 
 namespace {
 constexpr const char* TabProperty = "punktTab";
+
+// Watches its container for the first show, then goes.
+class FirstShowMaker : public QObject {
+public:
+    FirstShowMaker(QWidget* container, std::function<void()> make) : QObject(container), make_(std::move(make))
+    {
+        container->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            const std::function<void()> make = std::move(make_);
+            deleteLater();
+            make();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> make_;
+};
 
 int TabOf(const QWidget* widget)
 {
@@ -40,6 +64,11 @@ void CollectTabChain(QWidget* container, std::vector<QWidget*>& chain)
     }
 }
 } // namespace
+
+void MakeWhenFirstShown(QWidget* container, std::function<void()> make)
+{
+    new FirstShowMaker(container, std::move(make));
+}
 
 void SetTab(QWidget* widget, int tab)
 {

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -40,6 +41,12 @@ widgets::Label* MakeLabel(QWidget* parent, const char* name, int x, int y, const
 std::vector<QWidget*> TabChain(QWidget* root);
 // Chains Qt's keyboard focus through the widgets in this order.
 void ApplyTabOrder(const std::vector<QWidget*>& chain);
+
+// Runs `make` once, when `container` is first shown (itself or with its
+// window), before it is painted: for what a container holds that costs the
+// start and is seen only with it. What `make` puts in the container must
+// show itself, as a widget added to a shown one does.
+void MakeWhenFirstShown(QWidget* container, std::function<void()> make);
 
 void NameAndPlace(QWidget* widget, const char* name, const QRect& bounds, int tab);
 

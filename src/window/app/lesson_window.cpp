@@ -11,16 +11,16 @@
 #include "keyboard/window_keys.h"
 #include "platform/window_system.h"
 
-#include <QListWidget>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
 
 #include <exception>
 
-LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
+LessonWindow::LessonWindow(const QStringList& script, QWidget* parent, FirstRendering first)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
+                          | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      script_(script), renderAside_(first == FirstRendering::BesideTheShow)
 {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Punkspiegelung"));
@@ -31,7 +31,6 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     createTopBar();
     createDrawingArea();
     createColumn();
-    scriptListBox->addItems(script);
     orderKeyboardFocus();
     describeForScreenReaders();
     // Lay the window out now: the frame computed in configureFromScript reads
@@ -49,6 +48,9 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
 // window's own keys.
 LessonWindow::~LessonWindow()
 {
+    if (renderingAside_.joinable()) {
+        renderingAside_.join();
+    }
     delete windowKeys_;
     delete focusRing_;
     for (QObject* child : findChildren<QObject*>()) {
@@ -63,11 +65,7 @@ void LessonWindow::configureFromScript()
     TitleList->setSorted(true);
     State.Configuring = true;
     State.LastTitle.clear();
-    QStringList lines;
-    for (int i = 0; i < scriptListBox->count(); ++i) {
-        lines.append(scriptListBox->item(i)->text());
-    }
-    ScriptLines = std::make_unique<config::StringList>(lines);
+    ScriptLines = std::make_unique<config::StringList>(script_);
     // One rendering, at the end: what the script sets up in between is
     // never seen.
     holdRendering();
@@ -90,6 +88,7 @@ void LessonWindow::configureFromScript()
 
 void LessonWindow::finishFirstShow()
 {
+    finishRenderingAside();
     // The picture of the configuration stands unless showing changed what
     // it shows (the size, the screen's scale).
     if (!pictureIsCurrent()) {

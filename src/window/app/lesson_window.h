@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 #include <vector>
 
 class QCheckBox;
@@ -63,9 +64,17 @@ class LessonWindow : public QWidget {
     Q_OBJECT
 
 public:
+    // Where the first picture is rendered: in the constructor, or, for the
+    // program's start, on a thread of its own while the window is placed and
+    // shown, finished when it first shows (and by any rendering before),
+    // so that the first frame waits less. Until then the back buffer, the
+    // table and State.ShiftX are not those of the first picture.
+    enum class FirstRendering { InConstructor, BesideTheShow };
+
     // The window configures itself from `script`, the items of its hidden
     // script list box.
-    explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
+    explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr,
+                          FirstRendering first = FirstRendering::InConstructor);
     ~LessonWindow() override;
 
     static constexpr int DesignWidth = 1001;
@@ -99,10 +108,9 @@ public:
 
     // --- Title bar
     widgets::Panel* bodyPanel = nullptr;      // P9 "  Körper", never shown here
-    QComboBox* bodyChoice = nullptr;          // Co2
+    QComboBox* bodyChoice = nullptr;          // Co2, made when bodyPanel is first shown; only repaints
     widgets::Panel* lineTypePanel = nullptr;  // P1 " Typ", never shown here
-    QComboBox* lineTypeChoice = nullptr;      // Co3
-    QListWidget* scriptListBox = nullptr;     // ListBox1, hidden: its items are the lesson script
+    QComboBox* lineTypeChoice = nullptr;      // Co3, made when lineTypePanel is first shown; only repaints
     QLabel* hiddenPicture = nullptr;          // I5
     QToolButton* axesButton = nullptr;        // SpeedButton1
     QToolButton* fineGridButton = nullptr;    // S16
@@ -196,6 +204,12 @@ public:
     widgets::Panel* descriptionRightMargin = nullptr; // unnamed in the lesson
     QPlainTextEdit* descriptionText = nullptr;        // M2
 
+    // ListBox1, hidden: its items are the lesson script. Nothing shows it,
+    // so it is made when first asked for, in its place in the title bar and
+    // the Tab order (app/layout_frame.cpp); the window configures itself
+    // from the same script.
+    QListWidget* scriptListBox();
+
     // --- Lifecycle (app/lesson_window.cpp)
     void configureFromScript(); // before the first show: titles, configuration, picture
     void finishFirstShow();     // the first show: picture, end of the configuration
@@ -208,6 +222,8 @@ public:
     // --- Picture (app/handlers/repaint.cpp)
     // Renders the scene, refills the table from it, shows what changed.
     void redrawScene();
+    // Completes a rendering begun beside the show, if one is under way.
+    void finishRenderingAside();
     void fillTable(const geometry::SceneResult& rendering);
 
     // --- Drawing area (app/handlers/pointer.cpp), paint-box pixels
@@ -325,6 +341,11 @@ private:
     // Lays the panels out at a size of the window's client area.
     void layOutAt(QSize size);
 
+    // Chains Tab through the window's controls anew, into tabChain_.
+    void chainTabStops();
+
+    const QStringList script_; // the lesson script, ListBox1's items
+    QListWidget* scriptListBox_ = nullptr;
     // Every widget that takes the focus by Tab, in the order Tab visits them.
     std::vector<QWidget*> tabChain_;
     widgets::FocusRing* focusRing_ = nullptr;
@@ -338,6 +359,13 @@ private:
     int renderingHeld_ = 0;
     bool renderingDue_ = false;
     std::optional<geometry::SceneInputs> lastRendered_;
+    // The next rendering goes to renderingAside_ (see FirstRendering); the
+    // thread writes only the renderer and renderedAside_.
+    bool renderAside_ = false;
+    std::thread renderingAside_;
+    std::optional<geometry::Renderer::Result> renderedAside_;
+    // The rest of a rendering: the table, the tool buttons, the update.
+    void showRendering(const geometry::Renderer::Result& rendered);
     void holdRendering() { ++renderingHeld_; }
     void releaseRendering();
     // Whether the last rendering shows the scene as the controls and the

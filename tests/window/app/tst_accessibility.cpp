@@ -212,6 +212,17 @@ void TestAccessibility::hiddenControlsAreNotInTheTree()
         all << node.objectName;
     }
     QVERIFY(all.contains(QStringLiteral("SG1")));
+    // A choice comes with its panel, as a combo box with its text.
+    window.bodyPanel->show();
+    bool found = false;
+    for (const Shown& node : Tree(window)) {
+        if (node.objectName == QLatin1String("Co2")) {
+            found = true;
+            QCOMPARE(node.role, QAccessible::ComboBox);
+            QVERIFY(Showing(node.state));
+        }
+    }
+    QVERIFY(found);
 }
 
 // Each screen line of the description is a line of its text, placed where

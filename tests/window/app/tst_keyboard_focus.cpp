@@ -4,6 +4,7 @@
 #include "app/lesson_window.h"
 
 #include "config/lesson_script.h"
+#include "controls/align.h"
 #include "controls/focus_mark.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTest>
 
@@ -103,6 +105,7 @@ private slots:
     void tabVisitsTheControlsTheLearnerSees_data();
     void tabVisitsTheControlsTheLearnerSees();
     void shiftTabGoesBackTheSameWay();
+    void aShownScriptListTakesItsPlaceInTheOrder();
     void aControlCountsWhenItsIndicatorShows_data();
     void aControlCountsWhenItsIndicatorShows();
     void arrowsSelectOnlyShownRadios_data();
@@ -116,6 +119,22 @@ private slots:
     void focusMarksStandOutFromTheirGround_data();
     void focusMarksStandOutFromTheirGround();
 };
+
+// The hidden script list is made only when asked for; shown, in a title
+// bar tall enough to hold it whole, it stands where the lesson's layout put
+// it, before the title bar's tool buttons.
+void TestKeyboardFocus::aShownScriptListTakesItsPlaceInTheOrder()
+{
+    LessonWindow window;
+    QVERIFY(ShowActive(window));
+    QCOMPARE(FocusName(), QStringLiteral("SpeedButton1"));
+    widgets::SetHeight(window.titleBar, 110);
+    window.scriptListBox()->show();
+    Press(Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(FocusName(), QStringLiteral("ListBox1"));
+    Press(Qt::Key_Tab);
+    QCOMPARE(FocusName(), QStringLiteral("SpeedButton1"));
+}
 
 // From the first control, round the window and back to it; the drawing area
 // is last, and a panel that cuts its controls off hides them from Tab.

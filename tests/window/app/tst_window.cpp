@@ -1,5 +1,6 @@
 #include "app/lesson_window.h"
 
+#include "config/lesson_script.h"
 #include "config/string_list.h"
 #include "controls/paint_box.h"
 #include "controls/panel.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +36,9 @@ private slots:
     void controlsCarryTheirNames_data();
     void controlsCarryTheirNames();
     void stateAfterCreation();
+    void hiddenChoicesComeWithTheirPanel_data();
+    void hiddenChoicesComeWithTheirPanel();
+    void scriptListIsMadeWhenAskedFor();
     void scriptPosAndHitIndexShareOneCell();
     void maximisingReachesTheDrawingPanel();
     void paintBoxShowsTheTopOfTheBackBuffer();
@@ -51,7 +56,6 @@ void TestWindow::designGeometry()
     QCOMPARE(window.bottomStrip->geometry(), QRect(0, 699, 1001, 2));
     QCOMPARE(window.drawingPanel->geometry(), QRect(0, 27, 826, 672));
     QCOMPARE(window.drawingArea->size(), QSize(826, 672));
-    QCOMPARE(window.scriptListBox->count(), 45);
     QCOMPARE(window.coordinateTable->colCount(), 9);
     QCOMPARE(window.coordinateTable->rowCountWithHeading(), 6);
 }
@@ -127,6 +131,80 @@ void TestWindow::stateAfterCreation()
     QCOMPARE(window.ScriptLines->count(), 45);
     QCOMPARE(window.copyTableButton->text(), QStringLiteral("Tabelle kopieren"));
     QCOMPARE(window.showTableCheck->text(), QStringLiteral("Tabelle anzeigen"));
+}
+
+void TestWindow::hiddenChoicesComeWithTheirPanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("bounds");
+    QTest::addColumn<int>("items");
+    QTest::addColumn<QString>("first");
+    QTest::addRow("body") << "P9" << "Co2" << QRect(56, 1, 165, 22) << 11 << "Würfel";
+    QTest::addRow("line type") << "P1" << "Co3" << QRect(30, 2, 241, 21) << 9
+                               << "Seitenhalbierende-Winkelhalbierende";
+}
+
+// Of the panels that other lessons show, this one shows none: their
+// choices are made when a panel first shows, as they were at start before,
+// and once only.
+void TestWindow::hiddenChoicesComeWithTheirPanel()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, name);
+    QFETCH(QRect, bounds);
+    QFETCH(int, items);
+    QFETCH(QString, first);
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* container = window.findChild<QWidget*>(panel);
+    QVERIFY(container != nullptr);
+    QVERIFY(!container->isVisible());
+    QVERIFY(window.findChild<QComboBox*>(name) == nullptr);
+
+    container->show();
+    const QList<QComboBox*> made = window.findChildren<QComboBox*>(name);
+    QCOMPARE(made.size(), 1);
+    QComboBox* combo = made.front();
+    QCOMPARE(combo->parentWidget(), container);
+    QVERIFY(combo->isVisible());
+    QVERIFY(combo->isEditable());
+    QCOMPARE(combo->geometry(), bounds);
+    QCOMPARE(combo->count(), items);
+    QCOMPARE(combo->currentText(), first);
+    QCOMPARE(combo->maxVisibleItems(), 12);
+    QCOMPARE(combo->focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(combo, name == QLatin1String("Co2") ? window.bodyChoice : window.lineTypeChoice);
+
+    // A choice repaints, as every change of the old lesson's choices did.
+    const quint64 before = window.renderings();
+    combo->setCurrentIndex(1);
+    QCOMPARE(window.renderings(), before + 1);
+
+    container->hide();
+    container->show();
+    QCOMPARE(window.findChildren<QComboBox*>(name).size(), 1);
+    QCOMPARE(combo->currentIndex(), 1);
+}
+
+// ListBox1 holds the script, hidden in the title bar; nothing at start
+// asks for it, so it is made on the first question, once.
+void TestWindow::scriptListIsMadeWhenAskedFor()
+{
+    LessonWindow window;
+    QVERIFY(window.findChild<QListWidget*>(QStringLiteral("ListBox1")) == nullptr);
+    QListWidget* list = window.scriptListBox();
+    QCOMPARE(window.findChildren<QListWidget*>(QStringLiteral("ListBox1")), QList<QListWidget*>{list});
+    QCOMPARE(list->parentWidget(), window.titleBar);
+    QCOMPARE(list->geometry(), QRect(672, 8, 121, 97));
+    QVERIFY(list->isHidden());
+    QStringList items;
+    for (int i = 0; i < list->count(); ++i) {
+        items << list->item(i)->text();
+    }
+    QCOMPARE(items, config::LessonScript());
+    QCOMPARE(window.scriptListBox(), list);
 }
 
 void TestWindow::scriptPosAndHitIndexShareOneCell()
