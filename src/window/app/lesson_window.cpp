@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/layout_helpers.h"
+#include "app/style_pieces.h"
 
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
@@ -39,6 +40,7 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     // show.
     widgets::RealignChildren(this);
 
+    stylePieces_ = new StylePieces(*this);
     bindEvents();
     configureFromScript();
 }
@@ -147,6 +149,12 @@ void LessonWindow::changeEvent(QEvent* event)
 void LessonWindow::layOutAt(QSize size)
 {
     widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), size));
+}
+
+void LessonWindow::redrawForNewRatio()
+{
+    stylePieces_->ratioSeen();
+    requestRedraw();
 }
 
 void LessonWindow::requestRedraw()
