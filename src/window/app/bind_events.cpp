@@ -36,7 +36,7 @@ void LessonWindow::bindEvents()
     // The table panel shown or hidden: only the paint box's height changed.
     connect(drawingArea, &widgets::PaintBox::resized, this, &LessonWindow::requestRedraw);
     // The window went to a screen that scales otherwise: draw for its pixels.
-    connect(drawingArea, &widgets::PaintBox::ratioChanged, this, &LessonWindow::requestRedraw);
+    connect(drawingArea, &widgets::PaintBox::ratioChanged, this, &LessonWindow::redrawForNewRatio);
     // Pressing adds, picks or deletes a point; moving drags it; releasing drops it.
     connect(drawingArea, &widgets::PaintBox::mouseDown, this, &LessonWindow::pressOnDrawingArea);
     connect(drawingArea, &widgets::PaintBox::mouseMove, this, &LessonWindow::moveOnDrawingArea);

@@ -2,6 +2,7 @@
 
 #include "app/error_report.h"
 #include "app/layout_helpers.h"
+#include "app/style_pieces.h"
 
 #include "canvas/lesson_font.h"
 #include "config/string_list.h"
@@ -38,6 +39,7 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent, FirstRend
     // show.
     widgets::RealignChildren(this);
 
+    stylePieces_ = new StylePieces(*this);
     bindEvents();
     configureFromScript();
 }
@@ -146,6 +148,12 @@ void LessonWindow::changeEvent(QEvent* event)
 void LessonWindow::layOutAt(QSize size)
 {
     widgets::SetBounds(outerPanel, QRect(QPoint(0, 0), size));
+}
+
+void LessonWindow::redrawForNewRatio()
+{
+    stylePieces_->ratioSeen();
+    requestRedraw();
 }
 
 void LessonWindow::requestRedraw()

@@ -24,6 +24,7 @@ class QPushButton;
 class QRadioButton;
 class QToolButton;
 class QLabel;
+class StylePieces;
 enum class SliderId;
 
 namespace canvas {
@@ -338,6 +339,9 @@ private:
     // The paint box changed size: render again once control returns to the
     // event loop, as the old toolkit repainted an invalidated paint box.
     void requestRedraw();
+    // The drawing area found its picture made for another ratio: the
+    // window went to a screen that scales otherwise.
+    void redrawForNewRatio();
     // Lays the panels out at a size of the window's client area.
     void layOutAt(QSize size);
 
@@ -351,6 +355,7 @@ private:
     widgets::FocusRing* focusRing_ = nullptr;
     widgets::WindowKeys* windowKeys_ = nullptr;
     touch::TouchInput* touchInput_ = nullptr;
+    StylePieces* stylePieces_ = nullptr;
     interaction::FigureHistory figureHistory_;
     uint64_t resets_ = 0; // every reset makes a frame of its own
     bool repaintRequested_ = false;
