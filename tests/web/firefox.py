@@ -17,7 +17,7 @@ import time
 
 import websocket
 
-from browsers import start_xvfb, stop, wait_for
+from browsers import park_pointer, start_xvfb, stop, wait_for
 
 # A fresh profile that starts straight on the page: no first-run or
 # what's-new pages, no default-browser question, no telemetry, no updates,
@@ -81,6 +81,10 @@ class Firefox:
         with open(os.path.join(self._profile, "user.js"), "w") as file:
             file.write(_user_js())
         self._xvfb, display = start_xvfb("1600x1600x24")
+        # Firefox, too, sends the page moves of the display's own pointer
+        # whenever its window grows over it: in the far corner, beyond the
+        # largest window the tests make.
+        park_pointer(display, 1599, 1599)
         environment = {name: value for name, value in os.environ.items() if name != "WAYLAND_DISPLAY"}
         environment.update(DISPLAY=display, MOZ_CRASHREPORTER_DISABLE="1")
         self._process = subprocess.Popen(
