@@ -10,7 +10,6 @@
 #include "platform/device_pixels.h"
 #include "platform/font_configuration.h"
 #include "platform/session_mode.h"
-#include "platform/side_thread.h"
 #include "platform/window_system.h"
 
 #include <QApplication>
@@ -116,11 +115,7 @@ std::optional<int> RunAtScale(int argc, char** argv, const WindowMade& made, pla
     QGuiApplication::setDesktopFileName(QString::fromUtf8(DesktopFileName));
     UseLightStyle(*application);
 
-    // The first picture is rendered while the window is placed and shown.
-    const auto lesson = std::make_unique<LessonWindow>(
-        config::LessonScript(), nullptr,
-        platform::ThreadsBesideTheStart() ? LessonWindow::FirstRendering::BesideTheShow
-                                          : LessonWindow::FirstRendering::InConstructor);
+    const auto lesson = std::make_unique<LessonWindow>();
     LessonWindow& window = *lesson;
     if (made) {
         made(window);

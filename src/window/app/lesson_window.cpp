@@ -18,10 +18,10 @@
 
 #include <exception>
 
-LessonWindow::LessonWindow(const QStringList& script, QWidget* parent, FirstRendering first)
+LessonWindow::LessonWindow(const QStringList& script, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
-      script_(script), renderAside_(first == FirstRendering::BesideTheShow)
+      script_(script)
 {
     setObjectName(QStringLiteral("FInter"));
     setWindowTitle(QStringLiteral("Affine Bewegung: Punkspiegelung"));
@@ -50,9 +50,6 @@ LessonWindow::LessonWindow(const QStringList& script, QWidget* parent, FirstRend
 // window's own keys.
 LessonWindow::~LessonWindow()
 {
-    if (renderingAside_.joinable()) {
-        renderingAside_.join();
-    }
     delete windowKeys_;
     delete focusRing_;
     for (QObject* child : findChildren<QObject*>()) {
@@ -90,7 +87,6 @@ void LessonWindow::configureFromScript()
 
 void LessonWindow::finishFirstShow()
 {
-    finishRenderingAside();
     // The picture of the configuration stands unless showing changed what
     // it shows (the size, the screen's scale).
     if (!pictureIsCurrent()) {

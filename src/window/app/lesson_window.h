@@ -13,7 +13,6 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 #include <vector>
 
 class QCheckBox;
@@ -65,17 +64,9 @@ class LessonWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // Where the first picture is rendered: in the constructor, or, for the
-    // program's start, on a thread of its own while the window is placed and
-    // shown, finished when it first shows (and by any rendering before),
-    // so that the first frame waits less. Until then the back buffer, the
-    // table and State.ShiftX are not those of the first picture.
-    enum class FirstRendering { InConstructor, BesideTheShow };
-
     // The window configures itself from `script`, the items of its hidden
     // script list box.
-    explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr,
-                          FirstRendering first = FirstRendering::InConstructor);
+    explicit LessonWindow(const QStringList& script = config::LessonScript(), QWidget* parent = nullptr);
     ~LessonWindow() override;
 
     static constexpr int DesignWidth = 1001;
@@ -223,8 +214,6 @@ public:
     // --- Picture (app/handlers/repaint.cpp)
     // Renders the scene, refills the table from it, shows what changed.
     void redrawScene();
-    // Completes a rendering begun beside the show, if one is under way.
-    void finishRenderingAside();
     void fillTable(const geometry::SceneResult& rendering);
 
     // --- Drawing area (app/handlers/pointer.cpp), paint-box pixels
@@ -364,13 +353,6 @@ private:
     int renderingHeld_ = 0;
     bool renderingDue_ = false;
     std::optional<geometry::SceneInputs> lastRendered_;
-    // The next rendering goes to renderingAside_ (see FirstRendering); the
-    // thread writes only the renderer and renderedAside_.
-    bool renderAside_ = false;
-    std::thread renderingAside_;
-    std::optional<geometry::Renderer::Result> renderedAside_;
-    // The rest of a rendering: the table, the tool buttons, the update.
-    void showRendering(const geometry::Renderer::Result& rendered);
     void holdRendering() { ++renderingHeld_; }
     void releaseRendering();
     // Whether the last rendering shows the scene as the controls and the

@@ -6,7 +6,6 @@
 #include "controls/paint_box.h"
 #include "controls/panel.h"
 #include "controls/string_grid.h"
-#include "platform/side_thread.h"
 #include "table/coordinate_table.h"
 
 #include <QCheckBox>
@@ -46,30 +45,8 @@ void LessonWindow::redrawScene()
         renderingDue_ = true;
         return;
     }
-    finishRenderingAside();
     lastRendered_ = SceneNow(*this);
-    if (renderAside_) {
-        renderAside_ = false;
-        renderingAside_ = platform::StartBesideThisThread(
-            [this, inputs = *lastRendered_] { renderedAside_ = SceneRenderer.render(inputs); });
-        return;
-    }
-    showRendering(SceneRenderer.render(*lastRendered_));
-}
-
-void LessonWindow::finishRenderingAside()
-{
-    if (!renderingAside_.joinable()) {
-        return;
-    }
-    renderingAside_.join();
-    const geometry::Renderer::Result rendered = *renderedAside_;
-    renderedAside_.reset();
-    showRendering(rendered);
-}
-
-void LessonWindow::showRendering(const geometry::Renderer::Result& rendered)
-{
+    const geometry::Renderer::Result rendered = SceneRenderer.render(*lastRendered_);
     // The pointer and the animation work with the shift of the last rendering.
     State.ShiftX = rendered.scene.frame.ShiftX();
     fillTable(rendered.scene);

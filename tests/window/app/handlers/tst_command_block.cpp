@@ -2,9 +2,6 @@
 
 #include "app/lesson_window.h"
 
-#include "controls/paint_box.h"
-#include "controls/string_grid.h"
-
 #include <QTest>
 
 using probe::Lesson;
@@ -36,8 +33,6 @@ private slots:
     void maskPositions();
     void configurationRendersOnce_data();
     void configurationRendersOnce();
-    void firstRenderingBesideTheShowEndsAlike_data();
-    void firstRenderingBesideTheShowEndsAlike();
 
 private:
     static void runRow();
@@ -234,44 +229,6 @@ void TestCommandBlock::configurationRendersOnce()
     const LessonWindow window(Lesson(commands));
     QCOMPARE(window.renderings(), quint64(1));
     QCOMPARE(window.State.Configuring, false);
-}
-
-void TestCommandBlock::firstRenderingBesideTheShowEndsAlike_data()
-{
-    QTest::addColumn<QStringList>("script");
-    QTest::addColumn<bool>("renderBeforeShow");
-    QTest::addRow("the lesson") << config::LessonScript() << false;
-    QTest::addRow("the lesson, a rendering asked for before the show") << config::LessonScript() << true;
-    QTest::addRow("table and second reflection") << Lesson({"#L21b", "#C2"}) << false;
-}
-
-// The program's start renders its first picture beside the show: once
-// shown, the window is the one whose constructor rendered, to the pixel,
-// and a rendering asked for before takes the one aside into account.
-void TestCommandBlock::firstRenderingBesideTheShowEndsAlike()
-{
-    QFETCH(QStringList, script);
-    QFETCH(bool, renderBeforeShow);
-    LessonWindow now(script);
-    LessonWindow aside(script, nullptr, LessonWindow::FirstRendering::BesideTheShow);
-    QCOMPARE(now.renderings(), quint64(1));
-    if (renderBeforeShow) {
-        now.redrawScene();
-        aside.redrawScene();
-    }
-    for (LessonWindow* window : {&now, &aside}) {
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
-    }
-    QCOMPARE(aside.renderings(), now.renderings());
-    QCOMPARE(aside.backBuffer(), now.backBuffer());
-    QCOMPARE(aside.drawingArea->grab().toImage(), now.drawingArea->grab().toImage());
-    QCOMPARE(aside.State.ShiftX, now.State.ShiftX);
-    for (int row = 0; row < now.coordinateTable->rowCountWithHeading(); ++row) {
-        for (int col = 0; col < now.coordinateTable->colCount(); ++col) {
-            QCOMPARE(aside.coordinateTable->cell(col, row), now.coordinateTable->cell(col, row));
-        }
-    }
 }
 
 QTEST_MAIN(TestCommandBlock)
