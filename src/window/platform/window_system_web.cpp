@@ -2,20 +2,15 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QApplication>
 #include <QEvent>
-#include <QInputDevice>
 #include <QPixmapCache>
 #include <QPointer>
-#include <QPointingDevice>
 #include <QScreen>
-#include <QTouchEvent>
 #include <QWidget>
 #include <QWindow>
 #include <qpa/qplatformscreen.h>
 #include <private/qhighdpiscaling_p.h>
 
-#include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <cmath>
@@ -38,7 +33,6 @@ namespace {
 using emscripten::val;
 
 constexpr char FittedProperty[] = "punktFittedToViewport";
-constexpr char TouchCancelledName[] = "punktTouchCancelled";
 
 val PageFunction(const char* name)
 {
@@ -150,45 +144,6 @@ private:
     QPointer<QWidget> widget_;
 };
 
-const QPointingDevice* TouchScreen()
-{
-    for (const QInputDevice* device : QInputDevice::devices()) {
-        if (device->type() == QInputDevice::DeviceType::TouchScreen) {
-            return static_cast<const QPointingDevice*>(device);
-        }
-    }
-    return nullptr;
-}
-
-// Qt 6.4's web platform hands the browser's touches to the program at once,
-// but only queues its touchcancel, and the queued cancel does not always
-// reach the widgets (seen in Chromium on two cores): the carried point then
-// stays stuck to a finger that is gone. So the page's own touchcancel is
-// told to every widget that takes touches, at once and after the touch
-// steps before it. A widget whose touch had ended takes a cancel as nothing.
-void TouchCancelledInPage(val /*event*/)
-{
-    const QPointingDevice* touchScreen = TouchScreen();
-    if (touchScreen == nullptr) {
-        return;
-    }
-    const QWidgetList widgets = QApplication::allWidgets();
-    for (QWidget* widget : widgets) {
-        if (widget->testAttribute(Qt::WA_AcceptTouchEvents)) {
-            QTouchEvent cancel(QEvent::TouchCancel, touchScreen);
-            QCoreApplication::sendEvent(widget, &cancel);
-        }
-    }
-}
-
-// On the document, so that the canvas's own listener, Qt's, has seen the
-// event first.
-void WatchTouchCancel()
-{
-    const val listener = val::module_property(TouchCancelledName);
-    val::global("document").call<void>("addEventListener", val("touchcancel"), listener);
-}
-
 class Web final : public WindowSystem {
 public:
     void RequestFixedBorderWithMaximize(QWidget* window) const override;
@@ -212,7 +167,6 @@ void Web::RequestFixedBorderWithMaximize(QWidget* window) const
     if (!window->property(FittedProperty).toBool()) {
         window->setProperty(FittedProperty, true);
         new ViewportFit(window);
-        WatchTouchCancel();
     }
 }
 
@@ -239,11 +193,6 @@ void Web::ShowInDocument(QWidget* widget) const
     new DocumentElement(widget);
 }
 } // namespace
-
-EMSCRIPTEN_BINDINGS(punkt_touch_cancel)
-{
-    emscripten::function(TouchCancelledName, &TouchCancelledInPage);
-}
 
 const WindowSystem& WebWindowSystem()
 {
