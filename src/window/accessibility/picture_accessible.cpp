@@ -138,8 +138,21 @@ PictureAnnouncer::PictureAnnouncer(PaintBox* box, PictureSource source)
     : QObject(box), box_(box), source_(std::move(source)),
       throttle_(new AccessibleThrottle([this] { announce(); }, this))
 {
+    connect(box, &PaintBox::accessibleContentsChanged, this, &PictureAnnouncer::noteHeld);
     connect(box, &PaintBox::accessibleContentsChanged, throttle_, &AccessibleThrottle::changed);
     throttle_->changed();
+}
+
+// A carry may begin and end between two reports (a quick drag, or a
+// browser that runs the touches before the report's timer): the put-down is
+// still told, so the carry is noted as it goes. Asked only while the last
+// report saw nothing carried, as the first step of a carry.
+void PictureAnnouncer::noteHeld()
+{
+    if (!toldOnce_ || told_.held >= 0 || heldUntold_ >= 0 || !AccessibleEventsWanted()) {
+        return;
+    }
+    heldUntold_ = contents().held;
 }
 
 const PictureAnnouncer* PictureAnnouncer::Of(const PaintBox* box)
@@ -188,6 +201,10 @@ void PictureAnnouncer::announce()
     // No description change for the pointer: Qt 6.4's bridge would send the
     // canvas instead of the text, which Orca 43 fails on. The words go
     // through the announcer.
+    if (heldUntold_ >= 0 && told_.held < 0 && now.held != heldUntold_) {
+        told_.held = heldUntold_;
+    }
+    heldUntold_ = -1;
     const QString message = toldOnce_ ? DescribeChange(told_, now) : QString();
     told_ = std::move(now);
     toldOnce_ = true;

@@ -114,6 +114,7 @@ public:
     PictureContents contents() const;
 
 private:
+    void noteHeld();
     void announce();
 
     PaintBox* box_;
@@ -121,6 +122,7 @@ private:
     AccessibleThrottle* throttle_;
     PictureContents told_;
     bool toldOnce_ = false;
+    int heldUntold_ = -1; // picked up and put down again between two reports
 };
 
 // What screen readers hear of `box`: its announcer's contents, or only the

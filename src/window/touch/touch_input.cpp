@@ -87,10 +87,14 @@ bool TouchInput::takeTouch(QTouchEvent* event)
     touchSeen_ = true;
     event->accept();
     if (event->type() == QEvent::TouchCancel) {
-        act(gesture_.cancel());
-        finger_ = NoFinger;
-        showHold();
+        endUnfinishedTouch();
         return true;
+    }
+    // A new touch while the last one never told its end (a cancel that a
+    // platform lost): that one ended where its point is, and the new one
+    // is not taken for its second finger.
+    if (event->type() == QEvent::TouchBegin && (finger_ != NoFinger || gesture_.active())) {
+        endUnfinishedTouch();
     }
     for (const QEventPoint& point : event->points()) {
         const geometry::PaintPoint at = Pixel(point.position());
@@ -117,6 +121,14 @@ bool TouchInput::takeTouch(QTouchEvent* event)
     }
     showHold();
     return true;
+}
+
+// As a release where the point is now, never as a tap.
+void TouchInput::endUnfinishedTouch()
+{
+    act(gesture_.cancel());
+    finger_ = NoFinger;
+    showHold();
 }
 
 void TouchInput::fingerDown(geometry::PaintPoint at)

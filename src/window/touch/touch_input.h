@@ -64,6 +64,7 @@ private:
 #endif
     bool dropsMouse(const QMouseEvent* event) const;
     void fingerDown(geometry::PaintPoint at);
+    void endUnfinishedTouch();
     void act(const interaction::TouchAction& action);
     void tickHold();
     void showHold();

@@ -27,6 +27,8 @@ private slots:
     void cellEditorIsNamedAfterItsCell();
     void changesAreToldAFewTimesASecondEndingWithTheLast();
     void pointsThatComeAndGoAreTold();
+    void aCarryBetweenTwoReportsIsToldPutDown();
+    void aPutDownRightAfterAReportIsTold();
     void keysOnThePictureAreToldInWords();
     void quickKeysAreToldAFewTimesEndingWithTheLast();
     void theSimulationButtonTellsItsNewCaption();
@@ -250,6 +252,50 @@ void TestAccessibleContent::changesAreToldAFewTimesASecondEndingWithTheLast()
     // The table's x cell of A was rewritten at each step; it too ends as shown.
     const QString cellOfA = window.coordinateTable->cell(1, 3);
     QVERIFY(events.named(QAccessible::NameChanged, QString()).contains(cellOfA));
+}
+
+// A carry that begins and ends before the report's timer runs (a quick
+// drag; in a busy browser, touches that run before any timer): its end is
+// told all the same.
+void TestAccessibleContent::aCarryBetweenTwoReportsIsToldPutDown()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int32_t shift = window.State.ShiftX;
+    const int32_t origin = window.State.Origin();
+    Click(window, {shift + origin + 100, origin - 50});
+    EventCatcher events;
+    events.startFrom(window);
+    window.pressOnDrawingArea(Qt::LeftButton, shift + origin + 100, origin - 50);
+    for (int step = 1; step <= 10; ++step) {
+        window.moveOnDrawingArea(shift + origin + 100 - 10 * step, origin - 50);
+    }
+    window.releaseOnDrawingArea(Qt::LeftButton, 0, 0);
+    QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
+    QCOMPARE(Messages(events),
+             QStringList{"A abgelegt bei x 0, y 1, Bildpunkt A Strich bei x 0, y minus 1"});
+}
+
+// The report came after the carry's last move: the put-down, which draws
+// nothing anew, is told all the same.
+void TestAccessibleContent::aPutDownRightAfterAReportIsTold()
+{
+    LessonWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int32_t shift = window.State.ShiftX;
+    const int32_t origin = window.State.Origin();
+    Click(window, {shift + origin + 100, origin - 50});
+    EventCatcher events;
+    events.startFrom(window);
+    window.pressOnDrawingArea(Qt::LeftButton, shift + origin + 100, origin - 50);
+    window.moveOnDrawingArea(shift + origin, origin - 50);
+    QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
+    window.releaseOnDrawingArea(Qt::LeftButton, 0, 0);
+    QTest::qWait(2 * widgets::AccessibleThrottle::IntervalMs);
+    QCOMPARE(Messages(events),
+             QStringList{"A abgelegt bei x 0, y 1, Bildpunkt A Strich bei x 0, y minus 1"});
 }
 
 void TestAccessibleContent::pointsThatComeAndGoAreTold()

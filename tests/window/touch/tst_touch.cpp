@@ -61,6 +61,7 @@ private slots:
     void secondFingerIsIgnoredWhileOneCarries();
     void secondFingerMakesATapNothing();
     void cancelEndsTheCarryWhereThePointIs();
+    void touchAfterOneWithoutAnEndStartsAnew();
     void undoTakesBackEachTouchStep();
 };
 
@@ -297,6 +298,30 @@ void TestTouch::cancelEndsTheCarryWhereThePointIs()
     Finger(window).release(0, QPoint(500, 350));
     QCOMPARE(DrawnAt(window, 1), QPoint(400, 300));
     QCOMPARE(window.State.PointCount, 1);
+}
+
+// A touch whose end never came (a platform lost its cancel): the next touch,
+// here from a second touch screen so that Qt begins it while the first is
+// still down, puts the carried point down where it is and is a tap of its own.
+void TestTouch::touchAfterOneWithoutAnEndStartsAnew()
+{
+    LessonWindow window;
+    QVERIFY(ShowSettled(window));
+    PlacePoints(window, 1);
+    const size_t steps = Steps(window);
+    Finger(window).press(0, DrawnAt(window, 1));
+    Finger(window).move(0, QPoint(400, 300));
+    static QPointingDevice* const laterScreen = QTest::createTouchDevice(QInputDevice::DeviceType::TouchScreen);
+    QTest::touchEvent(window.drawingArea, laterScreen).press(0, EmptyGround(0), window.drawingArea);
+    QVERIFY(!window.State.Dragging);
+    QCOMPARE(DrawnAt(window, 1), QPoint(400, 300));
+    QTest::touchEvent(window.drawingArea, laterScreen).release(0, EmptyGround(0), window.drawingArea);
+    QCOMPARE(window.State.PointCount, 2);
+    QCOMPARE(Steps(window), steps + 2);
+    Finger(window).move(0, QPoint(500, 350));
+    Finger(window).release(0, QPoint(500, 350));
+    QCOMPARE(DrawnAt(window, 1), QPoint(400, 300));
+    QCOMPARE(window.State.PointCount, 2);
 }
 
 // A tap, a carry and a hold are three steps; Ctrl+Z goes back through them.

@@ -73,13 +73,16 @@ void LessonWindow::moveOnDrawingArea(int x, int y)
 }
 
 // Any button coming up ends a drag. The last move has drawn the final
-// position already, so nothing is repainted. The whole drag is one step.
+// position already, so nothing is repainted; but nothing is carried any
+// more, which screen readers hear, even where the last report came after
+// that move. The whole drag is one step.
 void LessonWindow::releaseOnDrawingArea(Qt::MouseButton, int, int)
 {
     const bool dragEnds = State.Dragging;
     State.Dragging = false;
     if (dragEnds) {
         noteFigureChange();
+        emit drawingArea->accessibleContentsChanged();
     }
 }
 
