@@ -137,7 +137,7 @@ class Firefox:
 
     def open(self, url, width, height):
         self.set_viewport(width, height)
-        self.send("browsingContext.navigate", context=self._context, url=url, wait="none")
+        self.send("browsingContext.navigate", context=self._context, url=url, wait="interactive")
 
     def evaluate(self, expression):
         result = self.send("script.evaluate", expression=expression, target={"context": self._context},

@@ -119,7 +119,10 @@ class WebLesson:
         self.browser = browser
         start = time.monotonic()
         browser.open(url, *DESIGN)
+        # Asked right after the navigation began, a browser may still show
+        # the blank page before it, complete and without the lesson's parts.
         wait_for(lambda: self.value("document.readyState === 'complete' && "
+                                    "document.getElementById('status') !== null && "
                                     "document.getElementById('status').hidden"), 60, "the lesson to start")
         self.first_frame = time.monotonic() - start
         time.sleep(1.0)
