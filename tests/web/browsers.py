@@ -267,7 +267,27 @@ def _free_port():
         return probe.getsockname()[1]
 
 
-class WebKit:
+class KeysAsActions:
+    """Keys and typing as WebDriver's actions, which WebDriver and WebDriver
+    BiDi spell alike; the browser's class gives _actions(steps, kind)."""
+
+    _keys = {"Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c",
+             "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Space": "\ue00d"}
+
+    def key(self, name, ctrl=False):
+        value = self._keys.get(name, name)
+        steps = ([{"type": "keyDown", "value": "\ue009"}] if ctrl else []) + [
+            {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}] + (
+            [{"type": "keyUp", "value": "\ue009"}] if ctrl else [])
+        self._actions(steps, "key")
+
+    def type(self, text):
+        for character in text:
+            self._actions([{"type": "keyDown", "value": character}, {"type": "keyUp", "value": character}], "key")
+            time.sleep(0.03)
+
+
+class WebKit(KeysAsActions):
     """WebKitGTK's MiniBrowser through WebKitWebDriver, on the display given."""
 
     name = "WebKit"
@@ -369,21 +389,6 @@ class WebKit:
                             "y": int(round(start[1] + (end[1] - start[1]) * step / steps))}])
             time.sleep(0.02)
         self._actions([{"type": "pointerUp", "button": 0}])
-
-    _keys = {"Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c",
-             "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Space": "\ue00d"}
-
-    def key(self, name, ctrl=False):
-        value = self._keys.get(name, name)
-        steps = ([{"type": "keyDown", "value": "\ue009"}] if ctrl else []) + [
-            {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}] + (
-            [{"type": "keyUp", "value": "\ue009"}] if ctrl else [])
-        self._actions(steps, "key")
-
-    def type(self, text):
-        for character in text:
-            self._actions([{"type": "keyDown", "value": character}, {"type": "keyUp", "value": character}], "key")
-            time.sleep(0.03)
 
     def close(self):
         try:

@@ -13,11 +13,10 @@ import os
 import shutil
 import subprocess
 import tempfile
-import time
 
 import websocket
 
-from browsers import park_pointer, start_xvfb, stop, wait_for
+from browsers import KeysAsActions, park_pointer, start_xvfb, stop, wait_for
 
 # A fresh profile that starts straight on the page: no first-run or
 # what's-new pages, no default-browser question, no telemetry, no updates,
@@ -73,7 +72,7 @@ def _plain(value):
     raise ValueError("no plain value for a %s" % kind)
 
 
-class Firefox:
+class Firefox(KeysAsActions):
     name = "Firefox"
 
     def __init__(self, binary="firefox-esr"):
@@ -176,21 +175,6 @@ class Firefox:
         paced = [item for move in moves for item in ({"type": "pause", "duration": 20}, move)]
         self._actions([self._move(start), {"type": "pointerDown", "button": 0}] + paced +
                       [{"type": "pointerUp", "button": 0}])
-
-    _keys = {"Enter": "\ue007", "Tab": "\ue004", "Backspace": "\ue003", "Escape": "\ue00c",
-             "ArrowRight": "\ue014", "ArrowDown": "\ue015", "Space": "\ue00d"}
-
-    def key(self, name, ctrl=False):
-        value = self._keys.get(name, name)
-        steps = ([{"type": "keyDown", "value": "\ue009"}] if ctrl else []) + [
-            {"type": "keyDown", "value": value}, {"type": "keyUp", "value": value}] + (
-            [{"type": "keyUp", "value": "\ue009"}] if ctrl else [])
-        self._actions(steps, "key")
-
-    def type(self, text):
-        for character in text:
-            self._actions([{"type": "keyDown", "value": character}, {"type": "keyUp", "value": character}], "key")
-            time.sleep(0.03)
 
     def close(self):
         try:
