@@ -134,8 +134,8 @@ QAccessibleInterface* PictureAccessible::childAt(int x, int y) const
     return top == nullptr ? nullptr : childOfKey(top->key);
 }
 
-PictureAnnouncer::PictureAnnouncer(PaintBox* box, PictureSource source)
-    : QObject(box), box_(box), source_(std::move(source)),
+PictureAnnouncer::PictureAnnouncer(PaintBox* box, PictureSource source, HeldSource held)
+    : QObject(box), box_(box), source_(std::move(source)), held_(std::move(held)),
       throttle_(new AccessibleThrottle([this] { announce(); }, this))
 {
     connect(box, &PaintBox::accessibleContentsChanged, this, &PictureAnnouncer::noteHeld);
@@ -152,7 +152,9 @@ void PictureAnnouncer::noteHeld()
     if (!toldOnce_ || told_.held >= 0 || heldUntold_ >= 0 || !AccessibleEventsWanted()) {
         return;
     }
-    heldUntold_ = contents().held;
+    // At every change of the picture (each tick of the sweep): only the
+    // carried point's key, not the whole description.
+    heldUntold_ = held_();
 }
 
 const PictureAnnouncer* PictureAnnouncer::Of(const PaintBox* box)

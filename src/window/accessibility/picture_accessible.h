@@ -72,6 +72,9 @@ struct PictureContents {
 };
 
 using PictureSource = std::function<PictureContents()>;
+// The key of the point being carried, or -1: what PictureContents::held
+// says, without describing the whole picture.
+using HeldSource = std::function<int()>;
 
 // The drawing area as screen readers see it: a canvas, described by where
 // its keyboard pointer is, that holds the things it draws as children.
@@ -107,7 +110,7 @@ class PictureAnnouncer : public QObject {
     Q_OBJECT
 
 public:
-    PictureAnnouncer(PaintBox* box, PictureSource source);
+    PictureAnnouncer(PaintBox* box, PictureSource source, HeldSource held);
 
     // The announcer that describes `box`, if one does.
     static const PictureAnnouncer* Of(const PaintBox* box);
@@ -119,6 +122,7 @@ private:
 
     PaintBox* box_;
     PictureSource source_;
+    HeldSource held_;
     AccessibleThrottle* throttle_;
     PictureContents told_;
     bool toldOnce_ = false;

@@ -89,7 +89,8 @@ void LessonWindow::describeForScreenReaders()
                        "Die Tasten gehen Zeile für Zeile wie vorgelesen: Pfeil runter zum nächsten Punkt, "
                        "Tabulator durch Punkt, x und y. Gelbe Zellen sind eingebbar.")));
     drawingArea->setAccessibleName(QStringLiteral("Zeichenfläche"));
-    new widgets::PictureAnnouncer(drawingArea, [this] { return pictureForScreenReaders(); });
+    new widgets::PictureAnnouncer(drawingArea, [this] { return pictureForScreenReaders(); },
+                                  [this] { return heldForScreenReaders(); });
     new widgets::StringGridAnnouncer(coordinateTable);
     // The white strip along the bottom carries what the window tells.
     new widgets::Announcer(bottomStrip);
@@ -160,6 +161,11 @@ Kind KindOf(int key)
 
 // The points as the last rendering drew them, the keyboard pointer in world
 // units with the point it is on, and what is carried.
+int LessonWindow::heldForScreenReaders() const
+{
+    return State.Dragging ? State.HitIndex() : -1;
+}
+
 widgets::PictureContents LessonWindow::pictureForScreenReaders() const
 {
     const bool secondReflection = secondReflectionCheck->isChecked();
@@ -193,7 +199,7 @@ widgets::PictureContents LessonWindow::pictureForScreenReaders() const
     contents.pointerY = table::SpokenY(table::StoredYText(pointerAt.y, origin));
     contents.under = interaction::HitAt(State.PointTable, State.PointCount, State.ShiftX, pointer.x(), pointer.y())
                          .value_or(-1);
-    contents.held = State.Dragging ? State.HitIndex() : -1;
+    contents.held = heldForScreenReaders();
     contents.notice = refusal_;
     contents.notices = refusals_;
     contents.edits = placesSetAnew_;

@@ -288,6 +288,8 @@ private:
     // Names, editable cells and the picture's points for screen readers (app/accessibility.cpp).
     void describeForScreenReaders();
     widgets::PictureContents pictureForScreenReaders() const;
+    // The key of the point being carried, or -1.
+    int heldForScreenReaders() const;
     // A key on the drawing area that did nothing, and why, for screen readers.
     void tellRefusal(const QString& why);
     // Deletes point `index` (1 to PointCount) as one step of the history.
